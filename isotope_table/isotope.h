@@ -1,0 +1,44 @@
+// The isotope table: one record per line of the isotope file "Abundances.txt", in file order, filled once
+// when the application opens and only read afterwards (by the species parser).
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// One isotope as the file gives it.
+class classIsotope {
+ public:
+  QString Name;            // element symbol as written in the file, trimmed, case kept
+  std::int32_t Z = 0;      // proton number; stored, read by nothing
+  std::int32_t A = 0;      // mass number
+  double Mass = 0.0;       // isotope mass in u
+  double Abundance = 0.0;  // natural abundance, on any scale: only compared within one element
+  bool Main = false;       // the element's main isotope: strictly the most abundant of its Name
+};
+
+using IsotopeTable = std::vector<std::shared_ptr<classIsotope>>;
+
+namespace Global_here {
+
+// The process-wide table; created empty at start-up and released last at shut-down.
+extern std::shared_ptr<IsotopeTable> Isotope;
+
+void CreateIsotopeTable();
+void ReleaseIsotopeTable();
+
+}  // namespace Global_here
+
+// Appends one record per line of the isotope text to table, in order: records are separated by CR alone (a
+// CR that ends the text closes the last record), fields by TAB, exactly five per record. Stops at the first
+// record without five fields and gives its 0-based index; the records before it stay in the table. Does not
+// mark main isotopes.
+std::optional<int> ReadIsotopeRecords(const QString& text, IsotopeTable& table);
+
+// Sets every record's Main: true exactly when its Abundance is strictly greater than that of every other
+// record with the same Name (names compared exactly, case included). An element whose highest abundance is
+// shared has no main isotope; a Name that only one record has is main whatever its abundance.
+void MarkMainIsotopes(IsotopeTable& table);

@@ -1,0 +1,121 @@
+#include "platform/application.h"
+
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <optional>
+#include <utility>
+
+namespace platform {
+namespace {
+
+struct RuntimeState {
+  std::unique_ptr<QApplication> ownApplication;
+  std::shared_ptr<Application> application;
+  bool openPending = false;
+  bool installedSink = false;
+  std::optional<MessageSink> previousSink;
+};
+
+RuntimeState& State() {
+  static RuntimeState state;
+  return state;
+}
+
+void RaiseOpenIfPending() {
+  RuntimeState& state = State();
+  if (!state.openPending || !state.application) return;
+  state.openPending = false;
+  try {
+    state.application->Event_Open();
+  } catch (...) {
+    ReportUnhandledException(std::current_exception());
+  }
+}
+
+// Makes sure the Open event has been raised before the first key press or click reaches any widget.
+class OpenBeforeInput : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        RaiseOpenIfPending();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void ShowMessageDialog(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace
+
+Application::Application() = default;
+Application::~Application() = default;
+
+QString Application::ExecutableFile() const { return platform::ExecutableFile(); }
+
+void RegisterApplication(std::shared_ptr<Application> application) {
+  RuntimeState& state = State();
+  state.application = std::move(application);
+  state.openPending = true;
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    static OpenBeforeInput* filter = nullptr;
+    if (filter == nullptr) {
+      filter = new OpenBeforeInput;
+      filter->setParent(app);
+      app->installEventFilter(filter);
+    }
+    QMetaObject::invokeMethod(app, [] { RaiseOpenIfPending(); }, Qt::QueuedConnection);
+  }
+}
+
+std::shared_ptr<Application> RegisteredApplication() { return State().application; }
+
+void StartRuntime(int& argc, char** argv) {
+  RuntimeState& state = State();
+  if (QApplication::instance() == nullptr) {
+    state.ownApplication = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Vellorin"));
+  }
+  QApplication::setQuitOnLastWindowClosed(false);
+  ResetQuitRequest();
+  state.installedSink = false;
+  MessageSink previous = SetMessageSink(ShowMessageDialog);
+  if (previous) {
+    SetMessageSink(std::move(previous));  // a test records the messages itself
+  } else {
+    state.installedSink = true;
+  }
+}
+
+void RunEventLoop() {
+  if (QuitRequested()) return;
+  QApplication::exec();
+}
+
+int ShutdownRuntime() {
+  RuntimeState& state = State();
+  state.application.reset();
+  state.openPending = false;
+  if (state.installedSink) SetMessageSink(nullptr);
+  state.installedSink = false;
+  const int status = QuitExitCode();
+  state.ownApplication.reset();
+  return status;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The drawing context that a list hands to its cell painters. The list's own context draws with QPainter
+// into the cell; tests stand in a recording one.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+
+  // The text size in points; 0 stands for the platform's default size.
+  virtual std::int32_t TextSize() const = 0;
+  virtual void SetTextSize(std::int32_t size) = 0;
+  // The colour used for filling, lines and text, as &hRRGGBB.
+  virtual void SetForeColor(std::uint32_t rgb) = 0;
+  // Draws text with its baseline starting at (x, y). wrapWidth 0 and condense false draw it whole, on one line.
+  virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) = 0;
+  // The width of text at the current text size, in pixels, fractions included.
+  virtual double StringWidth(const QString& text) const = 0;
+  virtual void FillRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;
+  virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  // The size of the area this context draws on, in pixels.
+  virtual std::int32_t Width() const = 0;
+  virtual std::int32_t Height() const = 0;
+};
+
+}  // namespace platform
