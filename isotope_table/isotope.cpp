@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 namespace Global_here {
 
 std::shared_ptr<IsotopeTable> Isotope;
@@ -35,24 +37,30 @@ std::optional<int> ReadIsotopeRecords(const QString& text, IsotopeTable& table) 
 
 void MarkMainIsotopes(IsotopeTable& table) {
   // One pass finds each name's highest abundance and how many records share it; a record is main when it
-  // holds its name's highest abundance alone. This is the same as comparing every pair of records.
+  // holds its name's highest abundance alone. This is the same as comparing every pair of records. An
+  // abundance that is not a number compares false both ways, so a name with one and any other record has no
+  // main isotope at all (the file's numbers are never NaN, but the rule must not depend on the order).
   struct Highest {
     double abundance = 0.0;
     int holders = 0;
+    int records = 0;
+    bool unordered = false;  // some record of the name has a NaN abundance
   };
   QHash<QString, Highest> highest;
   for (const auto& record : table) {
-    auto found = highest.find(record->Name);
-    if (found == highest.end()) {
-      highest.insert(record->Name, Highest{record->Abundance, 1});
-    } else if (record->Abundance > found->abundance) {
-      *found = Highest{record->Abundance, 1};
-    } else if (record->Abundance == found->abundance) {
-      ++found->holders;
+    Highest& top = highest[record->Name];
+    const double abundance = record->Abundance;
+    if (std::isnan(abundance)) top.unordered = true;
+    if (top.records++ == 0 || abundance > top.abundance) {
+      top.abundance = abundance;
+      top.holders = 1;
+    } else if (abundance == top.abundance) {
+      ++top.holders;
     }
   }
   for (const auto& record : table) {
     const Highest& top = highest[record->Name];
-    record->Main = top.holders == 1 && record->Abundance == top.abundance;
+    record->Main = top.records == 1 ||
+                   (!top.unordered && top.holders == 1 && record->Abundance == top.abundance);
   }
 }

@@ -8,5 +8,7 @@
 
 // The normalised species text of text (one token per recognised atom token: the record's mass number, its
 // symbol as the table writes it, and the count when above 1, joined by single spaces), with the summed mass in
-// u stored in mass. A token that matches no record is dropped; nothing recognised gives "" and 0.
+// u stored in mass. A token that matches no record is dropped; nothing recognised gives "" and 0. Where
+// several records match a token, the last one in table order is taken. Calls against the same table reuse
+// an index of its names built by the first one.
 QString ParseSpecies(const QString& text, double& mass, const IsotopeTable& table);
