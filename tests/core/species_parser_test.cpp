@@ -1,0 +1,563 @@
+// The species formula parser against a small isotope table: how a typed species becomes normalised text and a
+// summed mass, which record a token takes when several match, and that no input, however absurd, crashes or
+// hangs it. Masses are compared exactly: the expected value is built from the table's masses in the order in
+// which the parser adds them.
+#include "species_window/species_parser.h"
+
+#include "isotope_table/isotope.h"
+#include "species_window/global_universal.h"
+
+#include <QChar>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+std::shared_ptr<classIsotope> Iso(const char* name, std::int32_t a, double mass, bool main) {
+  auto record = std::make_shared<classIsotope>();
+  record->Name = QString::fromUtf8(name);
+  record->A = a;
+  record->Mass = mass;
+  record->Main = main;
+  return record;
+}
+
+// The elements of the examples, in this order; no record is called ch or nacl in any case.
+IsotopeTable Fixture() {
+  return {
+      Iso("C", 12, 12.0, true),           Iso("C", 13, 13.00335483534, false),
+      Iso("N", 14, 14.00307400425, true), Iso("N", 15, 15.00010889827, false),
+      Iso("O", 16, 15.99491461926, true), Iso("H", 1, 1.007825031898, true),
+      Iso("H", 2, 2.014101777844, false), Iso("F", 19, 18.99840316207, true),
+      Iso("Fe", 54, 53.939608189, false), Iso("Fe", 56, 55.934935537, true),
+      Iso("Fe", 57, 56.935391950, false), Iso("Fe", 58, 57.933273575, false),
+      Iso("Co", 59, 58.933193519, true),
+  };
+}
+
+// The mass of the fixture's record with that name and mass number.
+double M(const char* name, std::int32_t a) {
+  for (const auto& record : Fixture()) {
+    if (record->Name == QLatin1String(name) && record->A == a) return record->Mass;
+  }
+  ADD_FAILURE() << "no fixture record " << a << name;
+  return std::nan("");
+}
+
+// One matched token of an expected result: the record's mass and the count that multiplies it.
+struct Atom {
+  const char* name;
+  std::int32_t a;
+  std::int32_t count = 1;
+};
+
+// The sum as the parser forms it: from 0.0, each token's mass, times its count when that is above 1.
+double Sum(std::initializer_list<Atom> atoms) {
+  double sum = 0.0;
+  for (const Atom& atom : atoms) {
+    const double m = M(atom.name, atom.a);
+    sum = atom.count > 1 ? sum + m * static_cast<double>(atom.count) : sum + m;
+  }
+  return sum;
+}
+
+struct ParseCase {
+  const char* name;
+  QString typed;
+  const char* shown;
+  double mass;
+};
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+template <typename Case>
+std::string RowName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class ParseSpeciesCase : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseSpeciesCase, GivesTheNormalisedTextAndTheSummedMass) {
+  const ParseCase& c = GetParam();
+  const IsotopeTable table = Fixture();
+  double mass = -1.0;
+  EXPECT_EQ(ParseSpecies(c.typed, mass, table).toStdString(), c.shown);
+  EXPECT_EQ(mass, c.mass);
+  EXPECT_FALSE(std::signbit(mass));
+}
+
+INSTANTIATE_TEST_SUITE_P(MassNumber, ParseSpeciesCase, ::testing::Values(
+    ParseCase{"NoneTakesTheMainIsotope", U("fe"), "56Fe", Sum({{"Fe", 56}})},
+    ParseCase{"Given", U("54fe"), "54Fe", Sum({{"Fe", 54}})},
+    ParseCase{"SymbolInCapitals", U("54FE"), "54Fe", Sum({{"Fe", 54}})},
+    ParseCase{"SymbolAsTheTableWritesIt", U("54Fe"), "54Fe", Sum({{"Fe", 54}})},
+    ParseCase{"LeadingZero", U("054fe"), "54Fe", Sum({{"Fe", 54}})},
+    ParseCase{"ZeroMeansNone", U("0fe"), "56Fe", Sum({{"Fe", 56}})},
+    ParseCase{"ZerosOnlyMeanNone", U("000c"), "12C", Sum({{"C", 12}})},
+    ParseCase{"OfAnotherIsotope", U("13c"), "13C", Sum({{"C", 13}})},
+    ParseCase{"WithoutSuchRecordIsDropped", U("55fe"), "", 0.0},
+    ParseCase{"WithoutSuchRecordLeavesTheOthers", U("55fe c"), "12C", Sum({{"C", 12}})}),
+    RowName<ParseCase>);
+
+INSTANTIATE_TEST_SUITE_P(Tokens, ParseSpeciesCase, ::testing::Values(
+    ParseCase{"TwoTokens", U("c 15n"), "12C 15N", Sum({{"C", 12}, {"N", 15}})},
+    ParseCase{"SeveralSpacesBetween", U("c    15n"), "12C 15N", Sum({{"C", 12}, {"N", 15}})},
+    ParseCase{"SpacesAround", U("   c 15n  "), "12C 15N", Sum({{"C", 12}, {"N", 15}})},
+    ParseCase{"SpacesEverywhere", U("  c   15n "), "12C 15N", Sum({{"C", 12}, {"N", 15}})},
+    ParseCase{"WhiteSpaceOnlyPartIsDropped", U("c \t\n 15n"), "12C 15N", Sum({{"C", 12}, {"N", 15}})},
+    ParseCase{"TabBelongsToItsToken", U("\tc 15n"), "15N", Sum({{"N", 15}})},
+    ParseCase{"CommaSeparatesNothing", U("c,o"), "12C", Sum({{"C", 12}})},
+    ParseCase{"TwoSymbols", U("c o"), "12C 16O", Sum({{"C", 12}, {"O", 16}})},
+    ParseCase{"LettersAreOneSymbol", U("co"), "59Co", Sum({{"Co", 59}})},
+    ParseCase{"EqualTokensAreNotMerged", U("c c"), "12C 12C", Sum({{"C", 12}, {"C", 12}})},
+    ParseCase{"UnknownFirst", U("xx c"), "12C", Sum({{"C", 12}})},
+    ParseCase{"UnknownLast", U("c xx"), "12C", Sum({{"C", 12}})},
+    ParseCase{"UnknownBetween", U("c xx o"), "12C 16O", Sum({{"C", 12}, {"O", 16}})},
+    ParseCase{"MethaneIsTheSymbolCh", U("CH4"), "", 0.0},
+    ParseCase{"SaltIsTheSymbolNacl", U("NaCl"), "", 0.0},
+    ParseCase{"DigitsOnlyHaveNoSymbol", U("14"), "", 0.0},
+    ParseCase{"BracketHasNoSymbol", U("(o)"), "", 0.0},
+    ParseCase{"AccentEndsTheLetters", U("fé"), "19F", Sum({{"F", 19}})},
+    ParseCase{"AccentFirstHasNoSymbol", U("éf"), "", 0.0},
+    ParseCase{"Empty", U(""), "", 0.0},
+    ParseCase{"SpacesOnly", U("     "), "", 0.0},
+    ParseCase{"WhiteSpaceOnly", U(" \t \r\n "), "", 0.0}),
+    RowName<ParseCase>);
+
+INSTANTIATE_TEST_SUITE_P(Count, ParseSpeciesCase, ::testing::Values(
+    ParseCase{"Two", U("c2"), "12C2", Sum({{"C", 12, 2}})},
+    ParseCase{"One", U("c1"), "12C", Sum({{"C", 12}})},
+    ParseCase{"Zero", U("c0"), "12C", Sum({{"C", 12}})},
+    ParseCase{"Negative", U("c-3"), "12C", Sum({{"C", 12}})},
+    ParseCase{"None", U("c"), "12C", Sum({{"C", 12}})},
+    ParseCase{"WithMassNumber", U("13c12"), "13C12", Sum({{"C", 13, 12}})},
+    ParseCase{"RestAfterTheNumberIsLost", U("H2O"), "1H2", Sum({{"H", 1, 2}})},
+    ParseCase{"DigitsAfterTheLettersAreACount", U("Fe56"), "56Fe56", Sum({{"Fe", 56, 56}})},
+    ParseCase{"NoNumberAtTheStartIsOne", U("c(2)"), "12C", Sum({{"C", 12}})},
+    ParseCase{"InEveryToken", U("c2 15n3 o"), "12C2 15N3 16O",
+              Sum({{"C", 12, 2}, {"N", 15, 3}, {"O", 16}})}),
+    RowName<ParseCase>);
+
+// Numbers beyond Int32 saturate: a mass number that large names no record, a count that large is taken as
+// it is.
+INSTANTIATE_TEST_SUITE_P(HugeNumbers, ParseSpeciesCase, ::testing::Values(
+    ParseCase{"MassNumberBeyondInt32", U("2147483648fe"), "", 0.0},
+    ParseCase{"MassNumberOfThirtyDigits", U("123456789012345678901234567890c"), "", 0.0},
+    ParseCase{"MassNumberTooLongForADouble", QString(400, QLatin1Char('9')) + U("c"), "", 0.0},
+    ParseCase{"MassNumberTooLongForADoubleAfterZeros",
+              QString(50, QLatin1Char('0')) + QString(400, QLatin1Char('1')) + U("fe"), "", 0.0},
+    ParseCase{"CountAtInt32Max", U("c2147483647"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountBeyondInt32", U("c99999999999999999999"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountBelowInt32", U("c-99999999999999999999"), "12C", Sum({{"C", 12}})}),
+    RowName<ParseCase>);
+
+// Characters outside ASCII letters and digits never separate tokens and never belong to a symbol.
+INSTANTIATE_TEST_SUITE_P(OddCharacters, ParseSpeciesCase, ::testing::Values(
+    ParseCase{"NulInTheCount", U("c") + QChar(0) + U("2"), "12C", Sum({{"C", 12}})},
+    ParseCase{"NulFirst", QChar(0) + U("c"), "", 0.0},
+    ParseCase{"ControlCharacters", U("\x01\x1b[0m c\x7f o\x08"), "12C 16O", Sum({{"C", 12}, {"O", 16}})},
+    ParseCase{"NoBreakSpaceIsNoSeparator", U("c\u00a015n"), "12C", Sum({{"C", 12}})},
+    ParseCase{"FullWidthDigits", U("\uff11\uff15n"), "", 0.0},
+    ParseCase{"SuperscriptCount", U("c\u00b2"), "12C", Sum({{"C", 12}})},
+    ParseCase{"EmojiAfterSymbol", U("c\U0001F600 o"), "12C 16O", Sum({{"C", 12}, {"O", 16}})},
+    ParseCase{"EmojiFirst", U("\U0001F600c"), "", 0.0},
+    ParseCase{"LoneHighSurrogateInCount", U("c") + QChar(0xD800), "12C", Sum({{"C", 12}})},
+    ParseCase{"LoneLowSurrogateFirst", QChar(0xDC00) + U("fe"), "", 0.0},
+    ParseCase{"SurrogatesBetweenTokens", QChar(0xDBFF) + U(" fe ") + QChar(0xDFFF), "56Fe",
+              Sum({{"Fe", 56}})},
+    ParseCase{"KelvinSignIsNoLetter", U("\u212a"), "", 0.0},
+    ParseCase{"DottedCapitalIIsNoLetter", U("\u0130"), "", 0.0}),
+    RowName<ParseCase>);
+
+TEST(ParseSpecies, OverwritesTheMassPassedIn) {
+  const IsotopeTable table = Fixture();
+  for (const double before : {123.0, -5.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+    double mass = before;
+    EXPECT_EQ(ParseSpecies(QStringLiteral("xx"), mass, table), QString());
+    EXPECT_EQ(mass, 0.0);
+    mass = before;
+    EXPECT_EQ(ParseSpecies(QStringLiteral("c"), mass, table), QStringLiteral("12C"));
+    EXPECT_EQ(mass, 12.0);
+  }
+}
+
+TEST(ParseSpecies, EmptyTableRecognisesNothing) {
+  const IsotopeTable table;
+  double mass = 7.0;
+  EXPECT_EQ(ParseSpecies(QStringLiteral("c 15n fe"), mass, table), QString());
+  EXPECT_EQ(mass, 0.0);
+}
+
+TEST(ParseSpecies, EmptySymbolMatchesARecordWithoutName) {
+  // A blank first field in the isotope file gives a record without name; only tokens without letters reach
+  // it.
+  IsotopeTable table = Fixture();
+  table.push_back(Iso("", 14, 99.0, true));
+  double mass = 0.0;
+  EXPECT_EQ(ParseSpecies(QStringLiteral("14 c (o)"), mass, table), QStringLiteral("14 12C 14"));
+  EXPECT_EQ(mass, 0.0 + 99.0 + 12.0 + 99.0);
+}
+
+TEST(ParseSpecies, SymbolIsComparedWithTheLowerCasedName) {
+  IsotopeTable table = Fixture();
+  table.push_back(Iso("Xy", 7, 7.5, true));
+  table.push_back(Iso("XY", 8, 8.5, false));
+  double mass = 0.0;
+  EXPECT_EQ(ParseSpecies(QStringLiteral("xy 8XY 7xY"), mass, table), QStringLiteral("7Xy 8XY 7Xy"));
+  EXPECT_EQ(mass, 0.0 + 7.5 + 8.5 + 7.5);
+}
+
+// ---- Last match wins --------------------------------------------------------------------------------------
+
+TEST(ParseSpeciesLastMatch, LaterRecordWithTheMassNumberWins) {
+  IsotopeTable table = Fixture();
+  table.push_back(Iso("O", 17, 16.99913175650, false));
+  table.push_back(Iso("n", 15, 15.5, false));
+  table.push_back(Iso("C", 99, 99.0, false));  // a later record of another mass number does not count
+  double mass = 0.0;
+  EXPECT_EQ(ParseSpecies(QStringLiteral("15n"), mass, table), QStringLiteral("15n"));
+  EXPECT_EQ(mass, 15.5);
+  EXPECT_EQ(ParseSpecies(QStringLiteral("14n 12c"), mass, table), QStringLiteral("14N 12C"));
+  EXPECT_EQ(mass, 0.0 + M("N", 14) + 12.0);
+}
+
+TEST(ParseSpeciesLastMatch, LaterMainRecordWins) {
+  IsotopeTable table = Fixture();
+  table.push_back(Iso("FE", 60, 59.934070411, true));
+  table.push_back(Iso("Fe", 61, 60.936746244, false));
+  double mass = 0.0;
+  EXPECT_EQ(ParseSpecies(QStringLiteral("fe 0Fe"), mass, table), QStringLiteral("60FE 60FE"));
+  EXPECT_EQ(mass, 0.0 + 59.934070411 + 59.934070411);
+  // A named mass number still finds its own record.
+  EXPECT_EQ(ParseSpecies(QStringLiteral("56fe"), mass, table), QStringLiteral("56Fe"));
+  EXPECT_EQ(mass, M("Fe", 56));
+}
+
+TEST(ParseSpeciesLastMatch, ElementWithoutMainIsotopeIsDropped) {
+  IsotopeTable table = Fixture();
+  for (const auto& record : table) {
+    if (record->Name == QLatin1String("Fe")) record->Main = false;
+  }
+  double mass = 1.0;
+  EXPECT_EQ(ParseSpecies(QStringLiteral("fe c 57fe"), mass, table), QStringLiteral("12C 57Fe"));
+  EXPECT_EQ(mass, 0.0 + 12.0 + M("Fe", 57));
+}
+
+// ---- The index over the table -----------------------------------------------------------------------------
+// Tests build many tables, often at the same address and of the same size; every parse must see the table
+// it is given as it is now.
+
+QString Parse(const QString& text, const IsotopeTable& table) {
+  double mass = 0.0;
+  return ParseSpecies(text, mass, table);
+}
+
+TEST(ParseSpeciesTables, GrownTableIsSeen) {
+  IsotopeTable table = Fixture();
+  EXPECT_EQ(Parse(QStringLiteral("13n"), table), QString());
+  table.push_back(Iso("N", 13, 13.005738609, false));
+  EXPECT_EQ(Parse(QStringLiteral("13n"), table), QStringLiteral("13N"));
+  table.pop_back();
+  EXPECT_EQ(Parse(QStringLiteral("13n"), table), QString());
+}
+
+TEST(ParseSpeciesTables, FlagsAndMassNumbersChangedInPlaceAreSeen) {
+  // The reader marks the main isotopes after the records exist; a parse in between must not be remembered.
+  IsotopeTable table = Fixture();
+  EXPECT_EQ(Parse(QStringLiteral("fe"), table), QStringLiteral("56Fe"));
+  table[9]->Main = false;
+  table[11]->Main = true;
+  EXPECT_EQ(Parse(QStringLiteral("fe"), table), QStringLiteral("58Fe"));
+  table[11]->A = 70;
+  EXPECT_EQ(Parse(QStringLiteral("58fe 70fe"), table), QStringLiteral("70Fe"));
+}
+
+TEST(ParseSpeciesTables, RecordReplacedWhereALookUpVisitsIsSeen) {
+  IsotopeTable table = Fixture();
+  EXPECT_EQ(Parse(QStringLiteral("13c co"), table), QStringLiteral("13C 59Co"));
+  table[1] = Iso("Ca", 40, 39.962590851, true);
+  EXPECT_EQ(Parse(QStringLiteral("13c"), table), QString());
+  table.back() = Iso("Ni", 58, 57.935341650, true);
+  EXPECT_EQ(Parse(QStringLiteral("co ni"), table), QStringLiteral("58Ni"));
+}
+
+TEST(ParseSpeciesTables, NewTableInTheSamePlaceIsSeen) {
+  // The same storage, the same size and very likely the same buffer: only the records differ.
+  std::optional<IsotopeTable> slot;
+  const char* const names[] = {"Ab", "Cd", "Ef", "Ab"};
+  for (int round = 0; round < 4; ++round) {
+    slot.emplace();
+    slot->push_back(Iso(names[round], 10 + round, 1.0 + round, true));
+    slot->push_back(Iso("Zz", 1, 1.0, true));
+    // A name of the new table first, before any look-up could visit a record of the old one.
+    for (const char* name : {"Ef", "Cd", "Ab"}) {
+      const QString typed = QString::fromLatin1(name).toLower();
+      const QString expected =
+          QLatin1String(name) == QLatin1String(names[round]) ? QString::number(10 + round) + name : QString();
+      EXPECT_EQ(Parse(typed, *slot), expected) << "round " << round << ", " << name;
+    }
+  }
+}
+
+TEST(ParseSpeciesTables, RefilledTableIsSeen) {
+  IsotopeTable table = Fixture();
+  EXPECT_EQ(Parse(QStringLiteral("c"), table), QStringLiteral("12C"));
+  const std::size_t size = table.size();
+  table.clear();
+  for (std::size_t i = 0; i < size; ++i)
+    table.push_back(Iso("Kr", static_cast<std::int32_t>(70 + i), 0.0, i == 3));
+  EXPECT_EQ(Parse(QStringLiteral("c kr"), table), QStringLiteral("73Kr"));
+}
+
+TEST(ParseSpeciesTables, TwoTablesInTurn) {
+  const IsotopeTable first = Fixture();
+  IsotopeTable second = Fixture();
+  second.push_back(Iso("C", 12, 12.5, true));
+  for (int round = 0; round < 3; ++round) {
+    double mass = 0.0;
+    EXPECT_EQ(ParseSpecies(QStringLiteral("c"), mass, first), QStringLiteral("12C"));
+    EXPECT_EQ(mass, 12.0);
+    EXPECT_EQ(ParseSpecies(QStringLiteral("c"), mass, second), QStringLiteral("12C"));
+    EXPECT_EQ(mass, 12.5);
+  }
+}
+
+// The last matching record in table order, visiting every record: what the look-up must always give.
+const classIsotope* LinearLastMatch(const IsotopeTable& table, const QString& symbol, std::int32_t a) {
+  const classIsotope* match = nullptr;
+  for (const auto& record : table) {
+    if (record->Name.toLower() == symbol && (a != 0 ? record->A == a : record->Main)) match = record.get();
+  }
+  return match;
+}
+
+TEST(ParseSpeciesTables, AgreesWithAVisitOfEveryRecordWhileTablesChange) {
+  std::mt19937 random(20240531);
+  const char* const names[] = {"C", "c", "Co", "CO", "N", "", "Fe"};
+  auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto record = [&] {
+    return Iso(names[pick(7)], pick(4), static_cast<double>(pick(1000)) / 8.0, pick(2) == 0);
+  };
+  auto anyIndex = [&pick](const IsotopeTable& table) {
+    return static_cast<std::size_t>(pick(static_cast<int>(table.size())));
+  };
+  std::optional<IsotopeTable> slot;
+  slot.emplace();
+  for (int step = 0; step < 3000; ++step) {
+    IsotopeTable& table = *slot;
+    switch (pick(8)) {
+      case 0:
+        table.push_back(record());
+        break;
+      case 1:
+        if (!table.empty()) table.pop_back();
+        break;
+      case 2:
+        if (!table.empty()) table.back() = record();
+        break;
+      case 3:
+        if (!table.empty()) table.front() = record();
+        break;
+      case 4:
+        if (!table.empty()) table[anyIndex(table)]->Main ^= true;
+        break;
+      case 5:
+        if (!table.empty()) table[anyIndex(table)]->A = pick(4);
+        break;
+      case 6: {
+        // A new table of the same size in the same place.
+        const std::size_t size = table.size();
+        slot.emplace();
+        for (std::size_t i = 0; i < size; ++i) slot->push_back(record());
+        break;
+      }
+      default:
+        break;
+    }
+    const QString symbol = QString::fromLatin1(names[pick(7)]).toLower();
+    const std::int32_t a = pick(4);
+    // "0" names no mass number, like no digits, and keeps a token without letters from being empty.
+    const QString typed = QString::number(a) + symbol;
+    const classIsotope* expected = LinearLastMatch(*slot, symbol, a);
+    double mass = -1.0;
+    const QString shown = ParseSpecies(typed, mass, *slot);
+    if (expected) {
+      ASSERT_EQ(shown, QString::number(expected->A) + expected->Name)
+          << "step " << step << ", " << typed.toStdString();
+      ASSERT_EQ(mass, expected->Mass) << "step " << step;
+    } else {
+      ASSERT_EQ(shown, QString()) << "step " << step << ", " << typed.toStdString();
+      ASSERT_EQ(mass, 0.0);
+    }
+  }
+}
+
+// ---- Absurd input -----------------------------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+// Generous enough for a sanitizer build; a parse that goes quadratic in these lengths takes hours.
+constexpr auto kTimeLimit = std::chrono::seconds(20);
+
+constexpr qsizetype kMegabyte = 1 << 20;
+
+QString Repeated(const QString& unit, qsizetype length) {
+  QString text;
+  text.reserve(length + unit.size());
+  while (text.size() < length) text += unit;
+  return text;
+}
+
+struct LongCase {
+  const char* name;
+  QString unit;  // repeated to a megabyte
+  const char* shownUnit;  // the result repeats this, joined by single spaces; "" for no result
+};
+void PrintTo(const LongCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseSpeciesLongText : public ::testing::TestWithParam<LongCase> {};
+
+TEST_P(ParseSpeciesLongText, FinishesWithAResultOrNothing) {
+  const LongCase& c = GetParam();
+  const IsotopeTable table = Fixture();
+  const QString text = Repeated(c.unit, kMegabyte);
+  double mass = -1.0;
+  const auto start = Clock::now();
+  const QString shown = ParseSpecies(text, mass, table);
+  EXPECT_LT(Clock::now() - start, kTimeLimit);
+  EXPECT_TRUE(std::isfinite(mass));
+  if (*c.shownUnit == '\0') {
+    EXPECT_EQ(shown, QString());
+    EXPECT_EQ(mass, 0.0);
+  } else {
+    const QStringList tokens = shown.split(QLatin1Char(' '));
+    EXPECT_GT(tokens.size(), 1000);
+    EXPECT_EQ(tokens.count(QLatin1String(c.shownUnit)), tokens.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Megabyte, ParseSpeciesLongText, ::testing::Values(
+    LongCase{"Spaces", U(" "), ""},
+    LongCase{"BlankPartsBetweenUnknownTokens", U("xx   "), ""},
+    LongCase{"BlankPartsBetweenTokens", U(" \t c  "), "12C"},
+    LongCase{"ManyTokens", U("fe2 "), "56Fe2"},
+    LongCase{"OneSymbol", U("c"), ""},
+    LongCase{"OneMassNumber", U("7"), ""},
+    LongCase{"AccentedLetters", U("é"), ""},
+    LongCase{"ControlCharacters", U("\x01\t\r\n\x7f"), ""},
+    LongCase{"LoneSurrogates", QString(QChar(0xD800)), ""}),
+    RowName<LongCase>);
+
+TEST(ParseSpeciesLongText, MegabyteMassNumberNamesNoRecord) {
+  // Far too large for a double, but not zero: it must not fall back to the main isotope.
+  const IsotopeTable table = Fixture();
+  double mass = -1.0;
+  EXPECT_EQ(ParseSpecies(Repeated(U("1"), kMegabyte) + U("fe c"), mass, table), QStringLiteral("12C"));
+  EXPECT_EQ(mass, 12.0);
+}
+
+TEST(ParseSpeciesLongText, MegabyteCountIsNoNumber) {
+  // A count text whose number is too large for a double reads as no number: one atom.
+  const IsotopeTable table = Fixture();
+  double mass = -1.0;
+  EXPECT_EQ(ParseSpecies(U("c") + Repeated(U("9"), kMegabyte) + U(" o"), mass, table),
+            QStringLiteral("12C 16O"));
+  EXPECT_EQ(mass, Sum({{"C", 12}, {"O", 16}}));
+}
+
+// Random texts of the characters that matter to the parser: every result is a list of tokens of a mass
+// number, a symbol of the table and an optional count, and the mass is finite.
+TEST(ParseSpecies, RandomTextsGiveWellFormedResults) {
+  const IsotopeTable table = Fixture();
+  const QString alphabet = U("cCoOnNfFeEhH0123456789  \t-+.e(é") + QChar(0) + QChar(0xD800) + QChar(0xDC00);
+  const QRegularExpression token(QStringLiteral("^(12C|13C|14N|15N|16O|1H|2H|19F|54Fe|56Fe|57Fe|58Fe|59Co)"
+                                                "([2-9]|[1-9][0-9]+)?$"));
+  std::mt19937 random(7);
+  for (int round = 0; round < 5000; ++round) {
+    QString text;
+    const int length = static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i) text += alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+    double mass = -1.0;
+    const QString shown = ParseSpecies(text, mass, table);
+    ASSERT_TRUE(std::isfinite(mass));
+    if (shown.isEmpty()) {
+      ASSERT_EQ(mass, 0.0);
+      continue;
+    }
+    ASSERT_GT(mass, 0.0);
+    for (const QString& part : shown.split(QLatin1Char(' ')))
+      ASSERT_TRUE(token.match(part).hasMatch()) << "typed \"" << text.toStdString() << "\" gave \""
+                                                << shown.toStdString() << "\"";
+  }
+}
+
+// ---- Character classes ------------------------------------------------------------------------------------
+
+struct ClassCase {
+  const char* name;
+  QString text;
+  bool letter;
+  bool digit;
+};
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
+
+class CharacterClass : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(CharacterClass, TestsTheFirstCharacterOnly) {
+  EXPECT_EQ(GlobalUniversal::IsLetter(GetParam().text), GetParam().letter);
+  EXPECT_EQ(GlobalUniversal::IsDigit(GetParam().text), GetParam().digit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, CharacterClass, ::testing::Values(
+    ClassCase{"SmallA", U("a"), true, false},
+    ClassCase{"SmallW", U("w"), true, false},
+    ClassCase{"SmallZ", U("z"), true, false},
+    ClassCase{"CapitalA", U("A"), true, false},
+    ClassCase{"CapitalW", U("W"), true, false},
+    ClassCase{"CapitalZ", U("Z"), true, false},
+    ClassCase{"LetterFirst", U("Fe56"), true, false},
+    ClassCase{"Zero", U("0"), false, true},
+    ClassCase{"Nine", U("9"), false, true},
+    ClassCase{"DigitFirst", U("5fe"), false, true}),
+    RowName<ClassCase>);
+
+INSTANTIATE_TEST_SUITE_P(NonMembers, CharacterClass, ::testing::Values(
+    ClassCase{"Empty", U(""), false, false},
+    ClassCase{"Space", U(" "), false, false},
+    ClassCase{"SpaceBeforeALetter", U(" a"), false, false},
+    ClassCase{"Minus", U("-"), false, false},
+    ClassCase{"AccentedE", U("é"), false, false},
+    ClassCase{"SuperscriptTwo", U("\u00b2"), false, false},
+    ClassCase{"FullWidthOne", U("\uff11"), false, false},
+    ClassCase{"FullWidthA", U("\uff41"), false, false},
+    ClassCase{"GreekAlpha", U("\u03b1"), false, false},
+    ClassCase{"Nul", QString(QChar(0)), false, false},
+    ClassCase{"LoneSurrogate", QString(QChar(0xD835)), false, false},
+    ClassCase{"MathematicalBoldA", U("\U0001D400"), false, false},
+    // The neighbours of the three ASCII ranges.
+    ClassCase{"Backtick", U("`"), false, false},
+    ClassCase{"OpeningBrace", U("{"), false, false},
+    ClassCase{"At", U("@"), false, false},
+    ClassCase{"OpeningBracket", U("["), false, false},
+    ClassCase{"Slash", U("/"), false, false},
+    ClassCase{"Colon", U(":"), false, false}),
+    RowName<ClassCase>);
+
+}  // namespace
