@@ -16,7 +16,8 @@ namespace {
 
 // The records of one table grouped by lower-cased Name, so that a token visits only the records of its own
 // symbol instead of the whole table. Built on the first parse against a table and kept for the next ones;
-// parsing then costs the same for a table of 300 records as for one of 3000.
+// a look-up then costs as much for a table of 3000 records as for one of 300, depending only on how many
+// records share the symbol (at most a few dozen isotopes of one element).
 //
 // A record's A and Main are read from the table at every look-up, never from the index, so the index only
 // has to know which records carry which name. It is rebuilt whenever the table is not the one it was built
