@@ -13,10 +13,11 @@ FolderItem::FolderItem(QString path) : path_(std::move(path)) {}
 bool FolderItem::Exists() const { return QFileInfo::exists(path_); }
 
 std::shared_ptr<FolderItem> FolderItem::Parent() const {
-  const QFileInfo info(path_);
-  const QString parent = info.absolutePath();
-  if (info.absoluteFilePath() == parent || QDir(path_).isRoot()) return nullptr;
-  return std::make_shared<FolderItem>(parent);
+  if (path_.isEmpty()) return nullptr;
+  // "/a/b/" and "/a/b" are one folder, whose parent is "/a".
+  const QString path = QDir::cleanPath(QFileInfo(path_).absoluteFilePath());
+  if (QDir(path).isRoot()) return nullptr;
+  return std::make_shared<FolderItem>(QFileInfo(path).absolutePath());
 }
 
 std::shared_ptr<FolderItem> FolderItem::Child(const QString& name) const {

@@ -67,6 +67,13 @@ TEST_F(FolderItemTest, ParentsEndAtTheRoot) {
   EXPECT_EQ(platform::FolderItem(QStringLiteral("/")).Parent(), nullptr);
 }
 
+TEST_F(FolderItemTest, ParentOfAFolderWrittenWithATrailingSlashIsTheFolderAbove) {
+  const auto parent = platform::FolderItem(Path(QStringLiteral("Resources")) + QStringLiteral("/")).Parent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->NativePath(), Path());
+  EXPECT_EQ(platform::FolderItem(QString()).Parent(), nullptr);
+}
+
 TEST_F(FolderItemTest, ParentOfAMissingItemIsStillItsFolder) {
   // The look-up goes up from the executable's path, whether or not each step exists.
   const auto parent = platform::FolderItem(Path(QStringLiteral("missing/deeper"))).Parent();
