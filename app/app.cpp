@@ -72,6 +72,8 @@ void _Main() {
     platform::RunEventLoop();
   } catch (...) {
     platform::ReportUnhandledException(std::current_exception());
+    // The program did not start; its exit status must not say it ran well.
+    platform::Quit(1);
   }
 }
 
