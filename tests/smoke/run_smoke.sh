@@ -84,14 +84,15 @@ start() {
   app_pid=$!
 }
 
-# Prints the program's visible window whose type is $1 (NORMAL or DIALOG) and whose title is "Vellorin",
-# looking at least once and for up to STEP_TIMEOUT seconds. Fails when the program ends or the time is up.
+# Prints the program's visible window titled "Vellorin" whose first window type is $1 (NORMAL or DIALOG; Qt
+# gives a dialog both, DIALOG first), looking at least once and for up to STEP_TIMEOUT seconds. Fails when
+# the program ends or the time is up.
 find_window() {
   local type=$1 deadline=$((SECONDS + STEP_TIMEOUT)) id
   while :; do
     kill -0 "$app_pid" 2>/dev/null || return 1
     for id in $(timeout 5 xdotool search --onlyvisible --pid "$app_pid" --name '^Vellorin$' 2>/dev/null); do
-      if timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$type\b"; then
+      if timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= _NET_WM_WINDOW_TYPE_$type\b"; then
         echo "$id"
         return 0
       fi
@@ -152,12 +153,9 @@ message_text() {
 
 # ---- Cases -------------------------------------------------------------------------------------------------
 
-# A normal run: the window appears with its title, a user's close ends the program with status 0.
+# A normal run from a tree: the window appears with its title, a user's close ends the program with status 0.
 run_normal() {
-  local name=$1 how=$2 tree id
-  tree=$(install_tree "$name")
-  mkdir -p "$tree/Resources"
-  cp "$abundances" "$tree/Resources/Abundances.txt"
+  local name=$1 how=$2 tree=$3 id
   start "$tree"
   if ! id=$(find_window NORMAL); then
     fail "$name: the main window titled \"Vellorin\" did not appear"
@@ -201,12 +199,24 @@ run_failing() {
   check_stderr "$name" "$tree"
 }
 
-if [ -n "$helper" ]; then
-  run_normal close-button close-button
-else
-  echo "note: no X helper, the close button is not tried" >&2
-fi
-run_normal file-quit ctrl-q
+# A copy of the program with its own isotope file, closed by its close button and by File > Quit's Ctrl+Q.
+for how in close-button ctrl-q; do
+  if [ "$how" = close-button ] && [ -z "$helper" ]; then
+    echo "note: no X helper, the close button is not tried" >&2
+    continue
+  fi
+  tree=$(install_tree "$how")
+  mkdir -p "$tree/Resources"
+  cp "$abundances" "$tree/Resources/Abundances.txt"
+  run_normal "$how" "$how" "$tree"
+done
+
+# A symbolic link to the built program, with no Resources of its own: the program finds its file beside
+# its real location, the build tree.
+tree=$work/symlink
+mkdir -p "$tree/bin"
+ln -s "$(realpath "$program")" "$tree/bin/vellorin"
+run_normal symlink ctrl-q "$tree"
 
 # A malformed isotope file: its third record has four fields.
 tree=$(install_tree malformed)
