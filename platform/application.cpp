@@ -63,7 +63,8 @@ void ShowMessageDialog(const QString& text) {
   // paste a message, such as the path of a missing file, into a report. The text takes part in the Tab
   // order; Return still presses OK.
   box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label->setFocusPolicy(Qt::StrongFocus);
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    label->setFocusPolicy(Qt::StrongFocus);
   box.exec();
 }
 
