@@ -13,21 +13,14 @@
 void App::Event_Open() { ReadIsotopes(); }
 
 void App::ReadIsotopes() {
+  if (!Global_here::Isotope) throw platform::NilObjectException("the isotope table does not exist");
   IsotopeTable& table = *Global_here::Isotope;
   if (!table.empty()) {
     // The table is filled once per launch; a second load must not add to it or replace what it holds.
     platform::MsgBox(QStringLiteral("Isotopes already initialized"));
     return;
   }
-  const QString text = Abundances();
-  if (const std::optional<int> badLine = ReadIsotopeRecords(text, table)) {
-    platform::MsgBox(QStringLiteral("wrong field lengths in isotope file") + platform::EndOfLine() +
-                     QStringLiteral("n=") + platform::Str(*badLine));
-    // A file that could not be loaded ends the program with a failure status.
-    platform::Quit(1);
-    return;
-  }
-  MarkMainIsotopes(table);
+  LoadIsotopeText(Abundances(), table);
 }
 
 std::shared_ptr<AppClass> App() {
@@ -79,6 +72,8 @@ void _Main() {
     platform::RunEventLoop();
   } catch (...) {
     platform::ReportUnhandledException(std::current_exception());
+    // The program did not start; its exit status must not say it ran well.
+    platform::Quit(1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "isotope_table/isotope.h"
 
+#include "platform/runtime.h"
 #include "platform/text.h"
 
 #include <QHash>
@@ -63,4 +64,16 @@ void MarkMainIsotopes(IsotopeTable& table) {
     record->Main = top.records == 1 ||
                    (!top.unordered && top.holders == 1 && record->Abundance == top.abundance);
   }
+}
+
+bool LoadIsotopeText(const QString& text, IsotopeTable& table) {
+  if (const std::optional<int> badLine = ReadIsotopeRecords(text, table)) {
+    platform::MsgBox(QStringLiteral("wrong field lengths in isotope file") + platform::EndOfLine() +
+                     QStringLiteral("n=") + platform::Str(*badLine));
+    // A file that could not be loaded ends the program with a failure status.
+    platform::Quit(1);
+    return false;
+  }
+  MarkMainIsotopes(table);
+  return true;
 }

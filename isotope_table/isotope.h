@@ -42,3 +42,8 @@ std::optional<int> ReadIsotopeRecords(const QString& text, IsotopeTable& table);
 // record with the same Name (names compared exactly, case included). An element whose highest abundance is
 // shared has no main isotope; a Name that only one record has is main whatever its abundance.
 void MarkMainIsotopes(IsotopeTable& table);
+
+// Loads the isotope text into table: its records in order, then the main-isotope marks. At the first record
+// without five fields it shows "wrong field lengths in isotope file" with the record's 0-based index, asks
+// the application to quit with exit code 1, keeps the records before it, marks nothing and gives false.
+bool LoadIsotopeText(const QString& text, IsotopeTable& table);

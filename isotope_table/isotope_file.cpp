@@ -31,7 +31,7 @@ namespace {
 QString CannotRead(const QString& path) {
   platform::MsgBox(QStringLiteral("The isotope file could not be read:") + platform::EndOfLine() + path);
   platform::Quit(1);
-  return isotope_file::permaText;
+  return {};
 }
 
 std::shared_ptr<platform::FolderItem> Required(std::shared_ptr<platform::FolderItem> item) {
@@ -41,17 +41,11 @@ std::shared_ptr<platform::FolderItem> Required(std::shared_ptr<platform::FolderI
 
 }  // namespace
 
-QString Abundances() {
-  using isotope_file::permaText;
-  if (isotope_file::loaded) return permaText;
-  isotope_file::loaded = true;
-
-  const QString executable = platform::ExecutableFile();
-  if (executable.isEmpty()) throw platform::NilObjectException("the application has no executable file");
+QString isotope_file::ReadFileBeside(const QString& executable) {
   const auto executableFile = std::make_shared<platform::FolderItem>(executable);
   const auto programFolder = Required(executableFile->Parent());
   const auto installFolder = Required(programFolder->Parent());
-  const QString expected = isotope_file::ExpectedPath(executable);
+  const QString expected = ExpectedPath(executable);
 
   const auto resources = installFolder->Child(QStringLiteral("Resources"));
   if (!resources) return CannotRead(expected);
@@ -59,6 +53,16 @@ QString Abundances() {
   if (!file) return CannotRead(expected);
   const std::optional<QString> text = file->ReadAllText();
   if (!text) return CannotRead(expected);
-  permaText = *text;
+  return *text;
+}
+
+QString Abundances() {
+  using isotope_file::permaText;
+  if (isotope_file::loaded) return permaText;
+  isotope_file::loaded = true;
+
+  const QString executable = platform::ExecutableFile();
+  if (executable.isEmpty()) throw platform::NilObjectException("the application has no executable file");
+  permaText = isotope_file::ReadFileBeside(executable);
   return permaText;
 }

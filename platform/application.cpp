@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
@@ -58,6 +59,12 @@ class OpenBeforeInput : public QObject {
 
 void ShowMessageDialog(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+  // The text can be selected and copied with the mouse or the keyboard (Ctrl+A, Ctrl+C), so that a user can
+  // paste a message, such as the path of a missing file, into a report. The text takes part in the Tab
+  // order; Return still presses OK.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    label->setFocusPolicy(Qt::StrongFocus);
   box.exec();
 }
 

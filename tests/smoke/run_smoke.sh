@@ -1,3 +1,239 @@
 #!/usr/bin/env bash
-# Placeholder: replaced by the whole-program test under Xvfb.
-exit 0
+# The whole program under a real X server: for each case an install tree of its own (<tmp>/bin/vellorin and,
+# as the case needs, <tmp>/Resources/Abundances.txt), the program started from it, its windows found by its
+# process id and driven as a user would, and its exit status checked.
+#
+#   run_smoke.sh VELLORIN BUILD_DIR [X_HELPER]
+#
+# VELLORIN is the built program, BUILD_DIR the build tree whose Resources/Abundances.txt is the real isotope
+# file, X_HELPER the small X client built beside this test (closing a window as its close button does, and
+# reading the clipboard); without it the close button is not tried. Starts its own Xvfb; every wait is
+# bounded, and the server, the programs and the temporary files are gone when the script ends.
+set -u
+
+program=${1:?usage: run_smoke.sh VELLORIN BUILD_DIR [X_HELPER]}
+build=${2:?usage: run_smoke.sh VELLORIN BUILD_DIR [X_HELPER]}
+helper=${3:-}
+abundances=$build/Resources/Abundances.txt
+
+STEP_TIMEOUT=20   # seconds for a window to appear or the program to end
+failures=0
+xvfb_pid=
+app_pid=
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+for tool in Xvfb xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "run_smoke.sh: $tool is missing (make deps installs it)" >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "run_smoke.sh: no program at $program" >&2; exit 1; }
+[ -f "$abundances" ] || { echo "run_smoke.sh: no isotope file at $abundances" >&2; exit 1; }
+if [ -n "$helper" ] && [ ! -x "$helper" ]; then
+  echo "run_smoke.sh: no X helper at $helper" >&2
+  exit 1
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-smoke.XXXXXX")
+work=$(realpath "$work")   # the program names its files by their real path
+
+cleanup() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# ---- The X server ------------------------------------------------------------------------------------------
+
+# Xvfb picks a free display and writes its number to the given descriptor once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "run_smoke.sh: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# ---- Steps -------------------------------------------------------------------------------------------------
+
+# Lays out <work>/NAME as an install tree with a copy of the program (a symlink would make the program look
+# beside the build tree instead). Prints the tree's folder.
+install_tree() {
+  local tree=$work/$1
+  mkdir -p "$tree/bin"
+  cp "$program" "$tree/bin/vellorin"
+  echo "$tree"
+}
+
+# Starts the program of a tree; its standard error goes to <tree>/stderr.
+start() {
+  local tree=$1
+  (cd "$tree" && exec "$tree/bin/vellorin" 2>"$tree/stderr") &
+  app_pid=$!
+}
+
+# Prints the program's visible window titled "Vellorin" whose first window type is $1 (NORMAL or DIALOG; Qt
+# gives a dialog both, DIALOG first), looking at least once and for up to STEP_TIMEOUT seconds. Fails when
+# the program ends or the time is up.
+find_window() {
+  local type=$1 deadline=$((SECONDS + STEP_TIMEOUT)) id
+  while :; do
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    for id in $(timeout 5 xdotool search --onlyvisible --pid "$app_pid" --name '^Vellorin$' 2>/dev/null); do
+      if timeout 5 xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "= _NET_WM_WINDOW_TYPE_$type\b"; then
+        echo "$id"
+        return 0
+      fi
+    done
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+# Gives a window the keyboard focus and presses keys in it.
+press() {
+  local id=$1
+  shift
+  timeout 5 xdotool windowfocus --sync "$id" || return 1
+  timeout 5 xdotool key --clearmodifiers "$@"
+}
+
+# Waits up to STEP_TIMEOUT seconds for the program to end and sets status to its exit status; kills it when
+# the time is up and sets status to "hung". Runs in this shell, whose child the program is.
+wait_for_exit() {
+  local deadline=$((SECONDS + STEP_TIMEOUT))
+  while kill -0 "$app_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill -9 "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    status=hung
+  else
+    wait "$app_pid"
+    status=$?
+  fi
+  app_pid=
+}
+
+# A sanitizer build reports its findings on standard error and exits with 1, which must not pass for the
+# failure status that a bad isotope file asks for.
+check_stderr() {
+  local name=$1 tree=$2
+  if grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$tree/stderr"; then
+    fail "$name: the sanitizers reported an error"
+    cat "$tree/stderr" >&2
+  fi
+}
+
+# The message window's text, selected and copied with Ctrl+A and Ctrl+C as a user can copy it. The text has
+# the focus when the window opens; should the button have it, Tab moves it to the text.
+message_text() {
+  local attempt text
+  [ -n "$helper" ] || return 0
+  for attempt in first after-tab; do
+    [ "$attempt" = first ] || press "$1" Tab || return 1
+    press "$1" ctrl+a ctrl+c || return 1
+    sleep 0.3
+    text=$(timeout 10 "$helper" clipboard) || return 1
+    [ -n "$text" ] && break
+  done
+  printf '%s' "$text"
+}
+
+# ---- Cases -------------------------------------------------------------------------------------------------
+
+# A normal run from a tree: the window appears with its title, a user's close ends the program with status 0.
+run_normal() {
+  local name=$1 how=$2 tree=$3 id
+  start "$tree"
+  if ! id=$(find_window NORMAL); then
+    fail "$name: the main window titled \"Vellorin\" did not appear"
+  else
+    # The isotope file is read as the event loop starts; a good one shows no message.
+    sleep 0.5
+    STEP_TIMEOUT=0 find_window DIALOG >/dev/null && fail "$name: a message window appeared on a good isotope file"
+    case $how in
+      close-button) timeout 10 "$helper" close "$id" || fail "$name: could not send the close request" ;;
+      ctrl-q) press "$id" ctrl+q || fail "$name: could not press Ctrl+Q" ;;
+    esac
+  fi
+  wait_for_exit
+  [ "$status" = 0 ] || fail "$name: exit status $status, expected 0"
+  check_stderr "$name" "$tree"
+}
+
+# A failed start: the message window appears (its text containing each of the expected texts), Return
+# dismisses it, and the program ends with a failure status.
+run_failing() {
+  local name=$1 tree=$2 id text expected
+  shift 2
+  start "$tree"
+  if ! id=$(find_window DIALOG); then
+    fail "$name: no message window appeared"
+  else
+    text=$(message_text "$id") || fail "$name: could not copy the message"
+    if [ -n "$helper" ]; then
+      for expected in "$@"; do
+        [[ $text == *"$expected"* ]] || fail "$name: the message lacks \"$expected\"; it reads: $text"
+      done
+    fi
+    press "$id" Return || fail "$name: could not press Return in the message window"
+  fi
+  wait_for_exit
+  case $status in
+    0) fail "$name: exit status 0 after a failed start" ;;
+    hung) fail "$name: the program did not end" ;;
+    *) [ "$status" -lt 128 ] || fail "$name: the program died of signal $((status - 128))" ;;
+  esac
+  check_stderr "$name" "$tree"
+}
+
+# A copy of the program with its own isotope file, closed by its close button and by File > Quit's Ctrl+Q.
+for how in close-button ctrl-q; do
+  if [ "$how" = close-button ] && [ -z "$helper" ]; then
+    echo "note: no X helper, the close button is not tried" >&2
+    continue
+  fi
+  tree=$(install_tree "$how")
+  mkdir -p "$tree/Resources"
+  cp "$abundances" "$tree/Resources/Abundances.txt"
+  run_normal "$how" "$how" "$tree"
+done
+
+# A symbolic link to the built program, with no Resources of its own: the program finds its file beside
+# its real location, the build tree.
+tree=$work/symlink
+mkdir -p "$tree/bin"
+ln -s "$(realpath "$program")" "$tree/bin/vellorin"
+run_normal symlink ctrl-q "$tree"
+
+# A malformed isotope file: its third record has four fields.
+tree=$(install_tree malformed)
+mkdir -p "$tree/Resources"
+{
+  head -c 2000 "$abundances" | tr '\r' '\n' | head -n 2 | tr '\n' '\r'
+  printf 'Xx\t1\t2\t3\r'
+  head -c 2000 "$abundances" | tr '\r' '\n' | sed -n 3p | tr -d '\n'
+} >"$tree/Resources/Abundances.txt"
+run_failing malformed "$tree" "wrong field lengths in isotope file" "n=2"
+
+# No Resources folder: the message names the file that was looked for.
+tree=$(install_tree no-resources)
+run_failing no-resources "$tree" "The isotope file could not be read:" "$tree/Resources/Abundances.txt"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures smoke check(s) failed" >&2
+  exit 1
+fi
+echo "smoke: all cases passed"

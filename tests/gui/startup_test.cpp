@@ -1,0 +1,308 @@
+// The program's whole life in this process: start-up, the Open event that loads the isotope table, the event
+// loop, the ways the user ends it, and the order in which shut-down releases the process-wide objects.
+#include "program_state.h"
+
+#include "species_window/main_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using Main::MainWindow;
+
+// What is still held at one release step of the shut-down.
+struct Held {
+  std::string step;
+  bool text = false;          // the cached isotope text
+  std::size_t windows = 0;    // entries of the framework's window list
+  bool window = false;        // the main window object itself
+  bool menuBar = false;       // the menu bar's single-instance holder
+  bool table = false;         // the isotope table
+  bool operator==(const Held&) const = default;
+};
+void PrintTo(const Held& h, std::ostream* os) {
+  *os << h.step << ": text " << h.text << ", windows " << h.windows << ", window " << h.window << ", menu bar "
+      << h.menuBar << ", table " << h.table;
+}
+
+// The release order after a run, whatever ended it.
+const std::vector<Held> kReleaseOrder{
+    {"isotope text", false, 1, true, true, true},
+    {"window lists", false, 0, false, true, true},
+    {"menu bar", false, 0, false, false, true},
+    {"isotope table", false, 0, false, false, false},
+};
+const std::vector<Held> kReleaseOrderWithoutWindow{
+    {"isotope text", false, 0, false, true, true},
+    {"window lists", false, 0, false, true, true},
+    {"menu bar", false, 0, false, false, true},
+    {"isotope table", false, 0, false, false, false},
+};
+
+// Runs startup::ProgramEntry in this process, with a poll that acts once the main window is up and a
+// watchdog that ends a run that hangs.
+class ProgramRun : public ProgramState {
+ protected:
+  void SetUp() override {
+    ProgramState::SetUp();
+    startup::SetShutdownTrace([this](std::string_view step) {
+      if (step == "isotope text" && Global_here::Isotope) recordsAtShutdown = Global_here::Isotope->size();
+      released.push_back(Held{std::string(step), !isotope_file::permaText.isEmpty(), platform::Windows().size(),
+                              !window.expired(), MenuBar1::_implicitInstance != nullptr,
+                              Global_here::Isotope != nullptr});
+    });
+  }
+
+  // Runs the program; once its window is shown and the isotope table loaded, calls whenUp with the window.
+  int Run(std::function<void(MainWindow&)> whenUp) {
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto held = std::dynamic_pointer_cast<MainWindow>(platform::_GetImplicitWindow(QStringLiteral("Main.Main")));
+      if (!held || !held->Widget()->isVisible() || !Global_here::Isotope || Global_here::Isotope->empty()) return;
+      poll.stop();
+      window = held;
+      ObserveRunningProgram(*held);
+      whenUp(*held);
+    });
+    poll.start();
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the program did not end";
+      platform::Quit(99);
+    });
+    watchdog.start(20000);
+
+    int argc = 1;
+    char name[] = "gui_tests";
+    char* argv[] = {name, nullptr};
+    return startup::ProgramEntry(argc, argv);
+  }
+
+  void ObserveRunningProgram(MainWindow& shown) {
+    up = true;
+    const auto app = App();
+    registeredIsApp = app == platform::RegisteredApplication();
+    appMenuBar = app->GetMenuBar();
+    windowMenuBar = shown.GetMenuBar();
+    heldMenuBar = MenuBar1::_implicitInstance;
+    cachedText = isotope_file::permaText;
+  }
+
+  std::vector<Held> released;
+  std::weak_ptr<MainWindow> window;
+  std::size_t recordsAtShutdown = 0;
+  bool up = false;
+  bool registeredIsApp = false;
+  std::shared_ptr<platform::MenuBar> appMenuBar, windowMenuBar;
+  std::shared_ptr<MenuBar1::MenuBarClass> heldMenuBar;
+  QString cachedText;
+};
+
+QAction* MenuAction(MainWindow& shown, const char* name) {
+  auto* bar = qobject_cast<QMenuBar*>(shown.Widget()->menuWidget());
+  return bar == nullptr ? nullptr : bar->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// The ways a user ends the program.
+struct EndCase {
+  const char* name;
+  std::function<void(MainWindow&)> end;
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgramEnds : public ProgramRun, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ProgramEnds, WithStatusZeroAfterReleasingEverythingInOrder) {
+  // State: the program as started from its entry point, in the build tree beside Resources/Abundances.txt.
+  // Action: end it once its window is up.
+  const int status = Run(GetParam().end);
+
+  // Expected: it ran and loaded the real isotope file once, through the Open event of the registered App.
+  ASSERT_TRUE(up);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+  EXPECT_TRUE(registeredIsApp);
+  QFile file(isotope_file::ExpectedPath(QCoreApplication::applicationFilePath()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString fileText = QString::fromUtf8(file.readAll());
+  EXPECT_EQ(cachedText, fileText);
+  const auto records = fileText.split(QChar(13), Qt::SkipEmptyParts).size();
+  EXPECT_EQ(recordsAtShutdown, static_cast<std::size_t>(records));
+  // One menu bar, made by the start-up, serves the application and the window.
+  EXPECT_NE(heldMenuBar, nullptr);
+  EXPECT_EQ(appMenuBar, heldMenuBar);
+  EXPECT_EQ(windowMenuBar, heldMenuBar);
+  // Shut-down released the text, the window, the menu bar and the table in that order.
+  EXPECT_EQ(released, kReleaseOrder);
+  EXPECT_TRUE(window.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(User, ProgramEnds, ::testing::Values(
+    EndCase{"ClosesTheWindow", [](MainWindow& shown) { shown.Widget()->close(); }},
+    EndCase{"ChoosesFileQuit",
+            [](MainWindow& shown) {
+              QAction* quit = MenuAction(shown, "FileQuit");
+              ASSERT_NE(quit, nullptr);
+              quit->trigger();
+            }},
+    EndCase{"PressesCtrlQ",
+            [](MainWindow& shown) {
+              shown.Widget()->activateWindow();
+              ASSERT_TRUE(QTest::qWaitForWindowActive(shown.Widget()));
+              QTest::keyClick(shown.Widget(), Qt::Key_Q, Qt::ControlModifier);
+            }}),
+    RowName<EndCase>);
+
+TEST_F(ProgramRun, AnExceptionWhileTheWindowIsMadeIsReportedOnceAndShutDownStillRunsInOrder) {
+  // State: making the main window fails.
+  startup::SetMakeDefaultView([] { throw std::runtime_error("the window could not be made"); });
+
+  // Action: start the program.
+  const int status = Run([](MainWindow&) { ADD_FAILURE() << "no window should come up"; });
+
+  // Expected: one report naming the error; the event loop never ran, so the Open event never loaded the
+  // table; the release order is the usual one; the run counts as failed.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("the window could not be made"))) << messages[0].toStdString();
+  EXPECT_FALSE(up);
+  EXPECT_EQ(recordsAtShutdown, 0u);
+  EXPECT_FALSE(isotope_file::loaded);
+  EXPECT_EQ(released, kReleaseOrderWithoutWindow);
+  EXPECT_NE(status, 0);
+  // The Open request that was queued at registration finds no application any more.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(isotope_file::loaded);
+}
+
+// ---- The Open event ----------------------------------------------------------------------------------------
+
+// An App that notes when its Open event comes and what App() gives inside it.
+class ProbeApp : public AppClass {
+ public:
+  void Event_Open() override {
+    ++opens;
+    appInsideOpen = ::App().get();  // inside the class, App names the class
+  }
+  int opens = 0;
+  AppClass* appInsideOpen = nullptr;
+};
+
+// A widget that notes how many Open events had come when a key reached it.
+class KeyTarget : public QWidget {
+ public:
+  explicit KeyTarget(const ProbeApp& app) : app_(app) {}
+  int opensAtFirstKey = -1;
+
+ protected:
+  void keyPressEvent(QKeyEvent*) override {
+    if (opensAtFirstKey < 0) opensAtFirstKey = app_.opens;
+  }
+
+ private:
+  const ProbeApp& app_;
+};
+
+using OpenEvent = ProgramState;
+
+TEST_F(OpenEvent, ComesOnceAfterRegistrationAndAppGivesTheRegisteredObject) {
+  auto app = std::make_shared<ProbeApp>();
+  platform::RegisterApplication(app);
+  EXPECT_EQ(app->opens, 0);  // not during the registration itself
+  QTRY_COMPARE(app->opens, 1);
+  EXPECT_EQ(app->appInsideOpen, app.get());
+  KeyTarget target(*app);
+  target.show();
+  QTest::keyClick(&target, Qt::Key_A);
+  QTest::mouseClick(&target, Qt::LeftButton);
+  QTest::qWait(20);
+  EXPECT_EQ(app->opens, 1);
+  target.close();
+}
+
+TEST_F(OpenEvent, ComesBeforeTheFirstKeyPressReachesAWidget) {
+  auto app = std::make_shared<ProbeApp>();
+  KeyTarget target(*app);
+  target.show();
+  // State: registered, no event handled since.
+  platform::RegisterApplication(app);
+  // Action: a key press comes first.
+  QTest::keyClick(&target, Qt::Key_A);
+  // Expected: the Open event was raised before the widget got the key, and not again later.
+  EXPECT_EQ(target.opensAtFirstKey, 1);
+  QTest::qWait(20);
+  EXPECT_EQ(app->opens, 1);
+  target.close();
+}
+
+// ---- Reading the isotopes -----------------------------------------------------------------------------------
+
+using IsotopeLoad = ProgramState;
+
+TEST_F(IsotopeLoad, AbundancesReadsTheFileBesideTheProgramOnce) {
+  // The test program lies in <build>/bin beside <build>/Resources/Abundances.txt.
+  const QString expected = isotope_file::ExpectedPath(QCoreApplication::applicationFilePath());
+  EXPECT_EQ(expected, QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/../Resources/Abundances.txt")));
+  QFile file(expected);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << expected.toStdString();
+  const QString fileText = QString::fromUtf8(file.readAll());
+
+  const QString first = Abundances();
+  EXPECT_EQ(first, fileText);
+  EXPECT_TRUE(isotope_file::loaded);
+  EXPECT_EQ(isotope_file::permaText, fileText);
+
+  // A second call gives what is kept and does not look at the file again.
+  isotope_file::permaText = QStringLiteral("kept");
+  EXPECT_EQ(Abundances(), QStringLiteral("kept"));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(platform::QuitRequested());
+}
+
+TEST_F(IsotopeLoad, ASecondLoadShowsItsMessageAndLeavesTheTableAlone) {
+  // State: a table that already holds a record.
+  Global_here::CreateIsotopeTable();
+  auto record = std::make_shared<classIsotope>();
+  record->Name = QStringLiteral("Xx");
+  Global_here::Isotope->push_back(record);
+  // Action: load again.
+  AppClass app;
+  app.ReadIsotopes();
+  // Expected: the message, the table as it was, the file not even looked up, no quit.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], QStringLiteral("Isotopes already initialized"));
+  ASSERT_EQ(Global_here::Isotope->size(), 1u);
+  EXPECT_EQ(Global_here::Isotope->front(), record);
+  EXPECT_FALSE(isotope_file::loaded);
+  EXPECT_FALSE(platform::QuitRequested());
+}
+
+TEST_F(IsotopeLoad, OpenFillsTheTableAndMarksMainIsotopes) {
+  Global_here::CreateIsotopeTable();
+  AppClass app;
+  app.Event_Open();
+  EXPECT_TRUE(messages.empty());
+  ASSERT_FALSE(Global_here::Isotope->empty());
+  int mainIron = 0;
+  for (const auto& record : *Global_here::Isotope)
+    if (record->Name == QStringLiteral("Fe") && record->Main) mainIron = record->A;
+  EXPECT_EQ(mainIron, 56);
+}
+
+}  // namespace
