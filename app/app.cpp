@@ -20,7 +20,8 @@ void App::ReadIsotopes() {
     platform::MsgBox(QStringLiteral("Isotopes already initialized"));
     return;
   }
-  LoadIsotopeText(Abundances(), table);
+  if (LoadIsotopeText(Abundances(), table))
+    Global_here::IsotopeIndex = std::make_shared<const IsotopeNameIndex>(table);
 }
 
 std::shared_ptr<AppClass> App() {

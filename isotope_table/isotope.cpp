@@ -10,9 +10,13 @@
 namespace Global_here {
 
 std::shared_ptr<IsotopeTable> Isotope;
+std::shared_ptr<const IsotopeNameIndex> IsotopeIndex;
 
 void CreateIsotopeTable() { Isotope = std::make_shared<IsotopeTable>(); }
-void ReleaseIsotopeTable() { Isotope.reset(); }
+void ReleaseIsotopeTable() {
+  IsotopeIndex.reset();
+  Isotope.reset();
+}
 
 }  // namespace Global_here
 
@@ -76,4 +80,15 @@ bool LoadIsotopeText(const QString& text, IsotopeTable& table) {
   }
   MarkMainIsotopes(table);
   return true;
+}
+
+IsotopeNameIndex::IsotopeNameIndex(const IsotopeTable& table) {
+  positions_.reserve(static_cast<qsizetype>(table.size()));
+  for (std::size_t i = 0; i < table.size(); ++i) positions_[platform::Lowercase(table[i]->Name)].push_back(i);
+}
+
+std::span<const std::size_t> IsotopeNameIndex::PositionsOf(const QString& symbol) const {
+  const auto found = positions_.constFind(symbol);
+  if (found == positions_.constEnd()) return {};
+  return *found;
 }

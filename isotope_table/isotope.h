@@ -2,11 +2,13 @@
 // when the application opens and only read afterwards (by the species parser).
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // One isotope as the file gives it.
@@ -22,10 +24,25 @@ class classIsotope {
 
 using IsotopeTable = std::vector<std::shared_ptr<classIsotope>>;
 
+// The positions of a table's records by lower-cased Name, so that a look-up visits only the records of one
+// symbol. Made for a table whose records are all in place and whose Names no longer change; A, Mass and Main
+// are read from the records themselves.
+class IsotopeNameIndex {
+ public:
+  explicit IsotopeNameIndex(const IsotopeTable& table);
+  // The positions of the records whose lower-cased Name is symbol, ascending; empty when there are none.
+  std::span<const std::size_t> PositionsOf(const QString& symbol) const;
+
+ private:
+  QHash<QString, std::vector<std::size_t>> positions_;
+};
+
 namespace Global_here {
 
 // The process-wide table; created empty at start-up and released last at shut-down.
 extern std::shared_ptr<IsotopeTable> Isotope;
+// The index over the loaded table, made once the whole isotope file is loaded; empty until then.
+extern std::shared_ptr<const IsotopeNameIndex> IsotopeIndex;
 
 void CreateIsotopeTable();
 void ReleaseIsotopeTable();

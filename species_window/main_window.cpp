@@ -47,7 +47,8 @@ std::shared_ptr<platform::QuitMenuItem> Main::FileQuit() const {
 
 QString Main::ParseString(const QString& text, double& mass) {
   static const IsotopeTable empty;
-  return ParseSpecies(text, mass, Global_here::Isotope ? *Global_here::Isotope : empty);
+  return ParseSpecies(text, mass, Global_here::Isotope ? *Global_here::Isotope : empty,
+                      Global_here::IsotopeIndex.get());
 }
 
 }  // namespace Main

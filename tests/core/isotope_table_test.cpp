@@ -374,3 +374,16 @@ TEST_F(RealIsotopeFile, ElementWithoutNaturalIsotopesIsNamedByMassNumberOnly) {
 }
 
 }  // namespace
+
+TEST_F(RealIsotopeFile, IndexedLookUpNamesEveryNuclideAsAVisitOfEveryRecordDoes) {
+  const IsotopeNameIndex index(*table_);
+  for (const auto& record : *table_) {
+    for (const QString& typed : {QString::number(record->A) + record->Name, record->Name.toLower()}) {
+      double visited = -1.0;
+      double indexed = -1.0;
+      ASSERT_EQ(ParseSpecies(typed, indexed, *table_, &index), ParseSpecies(typed, visited, *table_))
+          << typed.toStdString();
+      ASSERT_EQ(indexed, visited) << typed.toStdString();
+    }
+  }
+}

@@ -262,82 +262,32 @@ TEST(ParseSpeciesLastMatch, ElementWithoutMainIsotopeIsDropped) {
 }
 
 // ---- The index over the table -----------------------------------------------------------------------------
-// Tests build many tables, often at the same address and of the same size; every parse must see the table
-// it is given as it is now.
+// The window parses through an index made once the isotope file is loaded; it must give what a visit of every
+// record gives.
 
-QString Parse(const QString& text, const IsotopeTable& table) {
+TEST(ParseSpeciesIndex, FlagsAndMassNumbersChangedAfterIndexingAreSeen) {
+  // The index knows only where each symbol's records stand; A, Mass and Main are read from the records.
+  IsotopeTable table = Fixture();
+  const IsotopeNameIndex index(table);
   double mass = 0.0;
-  return ParseSpecies(text, mass, table);
-}
-
-TEST(ParseSpeciesTables, GrownTableIsSeen) {
-  IsotopeTable table = Fixture();
-  EXPECT_EQ(Parse(QStringLiteral("13n"), table), QString());
-  table.push_back(Iso("N", 13, 13.005738609, false));
-  EXPECT_EQ(Parse(QStringLiteral("13n"), table), QStringLiteral("13N"));
-  table.pop_back();
-  EXPECT_EQ(Parse(QStringLiteral("13n"), table), QString());
-}
-
-TEST(ParseSpeciesTables, FlagsAndMassNumbersChangedInPlaceAreSeen) {
-  // The reader marks the main isotopes after the records exist; a parse in between must not be remembered.
-  IsotopeTable table = Fixture();
-  EXPECT_EQ(Parse(QStringLiteral("fe"), table), QStringLiteral("56Fe"));
+  EXPECT_EQ(ParseSpecies(QStringLiteral("fe"), mass, table, &index), QStringLiteral("56Fe"));
   table[9]->Main = false;
   table[11]->Main = true;
-  EXPECT_EQ(Parse(QStringLiteral("fe"), table), QStringLiteral("58Fe"));
+  EXPECT_EQ(ParseSpecies(QStringLiteral("fe"), mass, table, &index), QStringLiteral("58Fe"));
   table[11]->A = 70;
-  EXPECT_EQ(Parse(QStringLiteral("58fe 70fe"), table), QStringLiteral("70Fe"));
+  EXPECT_EQ(ParseSpecies(QStringLiteral("58fe 70fe"), mass, table, &index), QStringLiteral("70Fe"));
 }
 
-TEST(ParseSpeciesTables, RecordReplacedWhereALookUpVisitsIsSeen) {
-  IsotopeTable table = Fixture();
-  EXPECT_EQ(Parse(QStringLiteral("13c co"), table), QStringLiteral("13C 59Co"));
-  table[1] = Iso("Ca", 40, 39.962590851, true);
-  EXPECT_EQ(Parse(QStringLiteral("13c"), table), QString());
-  table.back() = Iso("Ni", 58, 57.935341650, true);
-  EXPECT_EQ(Parse(QStringLiteral("co ni"), table), QStringLiteral("58Ni"));
-}
-
-TEST(ParseSpeciesTables, NewTableInTheSamePlaceIsSeen) {
-  // The same storage, the same size and very likely the same buffer: only the records differ.
-  std::optional<IsotopeTable> slot;
-  const char* const names[] = {"Ab", "Cd", "Ef", "Ab"};
-  for (int round = 0; round < 4; ++round) {
-    slot.emplace();
-    slot->push_back(Iso(names[round], 10 + round, 1.0 + round, true));
-    slot->push_back(Iso("Zz", 1, 1.0, true));
-    // A name of the new table first, before any look-up could visit a record of the old one.
-    for (const char* name : {"Ef", "Cd", "Ab"}) {
-      const QString typed = QString::fromLatin1(name).toLower();
-      const QString expected =
-          QLatin1String(name) == QLatin1String(names[round]) ? QString::number(10 + round) + name : QString();
-      EXPECT_EQ(Parse(typed, *slot), expected) << "round " << round << ", " << name;
-    }
-  }
-}
-
-TEST(ParseSpeciesTables, RefilledTableIsSeen) {
-  IsotopeTable table = Fixture();
-  EXPECT_EQ(Parse(QStringLiteral("c"), table), QStringLiteral("12C"));
-  const std::size_t size = table.size();
-  table.clear();
-  for (std::size_t i = 0; i < size; ++i)
-    table.push_back(Iso("Kr", static_cast<std::int32_t>(70 + i), 0.0, i == 3));
-  EXPECT_EQ(Parse(QStringLiteral("c kr"), table), QStringLiteral("73Kr"));
-}
-
-TEST(ParseSpeciesTables, TwoTablesInTurn) {
-  const IsotopeTable first = Fixture();
-  IsotopeTable second = Fixture();
-  second.push_back(Iso("C", 12, 12.5, true));
-  for (int round = 0; round < 3; ++round) {
-    double mass = 0.0;
-    EXPECT_EQ(ParseSpecies(QStringLiteral("c"), mass, first), QStringLiteral("12C"));
-    EXPECT_EQ(mass, 12.0);
-    EXPECT_EQ(ParseSpecies(QStringLiteral("c"), mass, second), QStringLiteral("12C"));
-    EXPECT_EQ(mass, 12.5);
-  }
+TEST(ParseSpeciesIndex, UnknownSymbolAndEmptyTable) {
+  const IsotopeTable empty;
+  const IsotopeNameIndex emptyIndex(empty);
+  double mass = 1.0;
+  EXPECT_EQ(ParseSpecies(QStringLiteral("c"), mass, empty, &emptyIndex), QString());
+  EXPECT_EQ(mass, 0.0);
+  const IsotopeTable table = Fixture();
+  const IsotopeNameIndex index(table);
+  EXPECT_EQ(ParseSpecies(QStringLiteral("xx 13c"), mass, table, &index), QStringLiteral("13C"));
+  EXPECT_EQ(mass, 0.0 + M("C", 13));
 }
 
 // The last matching record in table order, visiting every record: what the look-up must always give.
@@ -349,63 +299,31 @@ const classIsotope* LinearLastMatch(const IsotopeTable& table, const QString& sy
   return match;
 }
 
-TEST(ParseSpeciesTables, AgreesWithAVisitOfEveryRecordWhileTablesChange) {
+TEST(ParseSpeciesIndex, AgreesWithAVisitOfEveryRecordOnRandomTables) {
   std::mt19937 random(20240531);
   const char* const names[] = {"C", "c", "Co", "CO", "N", "", "Fe"};
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  auto record = [&] {
-    return Iso(names[pick(7)], pick(4), static_cast<double>(pick(1000)) / 8.0, pick(2) == 0);
-  };
-  auto anyIndex = [&pick](const IsotopeTable& table) {
-    return static_cast<std::size_t>(pick(static_cast<int>(table.size())));
-  };
-  std::optional<IsotopeTable> slot;
-  slot.emplace();
-  for (int step = 0; step < 3000; ++step) {
-    IsotopeTable& table = *slot;
-    switch (pick(8)) {
-      case 0:
-        table.push_back(record());
-        break;
-      case 1:
-        if (!table.empty()) table.pop_back();
-        break;
-      case 2:
-        if (!table.empty()) table.back() = record();
-        break;
-      case 3:
-        if (!table.empty()) table.front() = record();
-        break;
-      case 4:
-        if (!table.empty()) table[anyIndex(table)]->Main ^= true;
-        break;
-      case 5:
-        if (!table.empty()) table[anyIndex(table)]->A = pick(4);
-        break;
-      case 6: {
-        // A new table of the same size in the same place.
-        const std::size_t size = table.size();
-        slot.emplace();
-        for (std::size_t i = 0; i < size; ++i) slot->push_back(record());
-        break;
-      }
-      default:
-        break;
-    }
-    const QString symbol = QString::fromLatin1(names[pick(7)]).toLower();
-    const std::int32_t a = pick(4);
-    // "0" names no mass number, like no digits, and keeps a token without letters from being empty.
-    const QString typed = QString::number(a) + symbol;
-    const classIsotope* expected = LinearLastMatch(*slot, symbol, a);
-    double mass = -1.0;
-    const QString shown = ParseSpecies(typed, mass, *slot);
-    if (expected) {
-      ASSERT_EQ(shown, QString::number(expected->A) + expected->Name)
-          << "step " << step << ", " << typed.toStdString();
-      ASSERT_EQ(mass, expected->Mass) << "step " << step;
-    } else {
-      ASSERT_EQ(shown, QString()) << "step " << step << ", " << typed.toStdString();
-      ASSERT_EQ(mass, 0.0);
+  for (int round = 0; round < 300; ++round) {
+    IsotopeTable table;
+    const int size = pick(12);
+    for (int i = 0; i < size; ++i)
+      table.push_back(Iso(names[pick(7)], pick(4), static_cast<double>(pick(1000)) / 8.0, pick(2) == 0));
+    const IsotopeNameIndex index(table);
+    for (int query = 0; query < 10; ++query) {
+      const QString symbol = QString::fromLatin1(names[pick(7)]).toLower();
+      const std::int32_t a = pick(4);
+      // "0" names no mass number, like no digits, and keeps a token without letters from being empty.
+      const QString typed = QString::number(a) + symbol;
+      const classIsotope* expected = LinearLastMatch(table, symbol, a);
+      double visited = -1.0;
+      double indexed = -1.0;
+      const QString shownByVisit = ParseSpecies(typed, visited, table);
+      const QString shownByIndex = ParseSpecies(typed, indexed, table, &index);
+      const QString wanted = expected ? QString::number(expected->A) + expected->Name : QString();
+      ASSERT_EQ(shownByVisit, wanted) << "round " << round << ", " << typed.toStdString();
+      ASSERT_EQ(shownByIndex, wanted) << "round " << round << ", " << typed.toStdString();
+      ASSERT_EQ(visited, expected ? expected->Mass : 0.0);
+      ASSERT_EQ(indexed, visited);
     }
   }
 }
