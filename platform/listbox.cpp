@@ -68,7 +68,7 @@ class Listbox::Impl {
   Impl& operator=(const Impl&) = delete;
 
   // Settings; the view takes them when it is made and whenever they change.
-  QStringList widthSpecs;
+  QStringList widthEntries;
   std::vector<int> widths;  // the current width of each column in pixels, 0 for a hidden column
   bool hasHeading = true;
   bool border = true;
@@ -270,19 +270,19 @@ void Listbox::Impl::ApplyColumnWidths() {
   int used = 0;
   for (int column = 0; column < count; ++column) {
     const auto i = static_cast<std::size_t>(column);
-    const QString spec = column < widthSpecs.size() ? widthSpecs[column].trimmed() : QString();
+    const QString entry = column < widthEntries.size() ? widthEntries[column].trimmed() : QString();
     bool ok = false;
-    if (spec.endsWith(QLatin1Char('%'))) {
-      const double percent = spec.chopped(1).toDouble(&ok);
+    if (entry.endsWith(QLatin1Char('%'))) {
+      const double percent = entry.chopped(1).toDouble(&ok);
       if (ok && percent > 0) widths[i] = static_cast<int>(std::lround(available * std::min(percent, 100.0) / 100.0));
-    } else if (!spec.isEmpty() && !spec.endsWith(QLatin1Char('*'))) {
-      widths[i] = std::max(0, spec.toInt(&ok));
+    } else if (!entry.isEmpty() && !entry.endsWith(QLatin1Char('*'))) {
+      widths[i] = std::max(0, entry.toInt(&ok));
       if (!ok) widths[i] = 0;
     } else {
       // "*", "n*", or no width given: a share of the rest.
       double share = 1.0;
-      if (spec.size() > 1) {
-        share = spec.chopped(1).toDouble(&ok);
+      if (entry.size() > 1) {
+        share = entry.chopped(1).toDouble(&ok);
         if (!ok || !(share > 0)) share = 1.0;
       }
       shares[i] = share;
@@ -479,7 +479,7 @@ void Listbox::SetColumnCount(std::int32_t count) {
 }
 
 void Listbox::SetColumnWidths(const QString& widths) {
-  impl_->widthSpecs = widths.isEmpty() ? QStringList() : widths.split(QLatin1Char(','));
+  impl_->widthEntries = widths.isEmpty() ? QStringList() : widths.split(QLatin1Char(','));
   impl_->ApplyColumnWidths();
 }
 
@@ -642,8 +642,9 @@ void Listbox::SetClassProperty(std::string_view name, const PropertyValue& value
   else if (SameName(name, "ColumnsResizable")) { impl.columnsResizable = flag(); impl.ApplyColumnWidths(); }
   else {
     // HeadingIndex (which heading shows as pressed), _ScrollWidth, Hierarchical, EnableDrag,
-    // EnableDragReorder and RequiresSelection: this list is flat, its rows are not dragged, no heading is
-    // shown pressed, its width is that of its columns, and it always allows an empty selection.
+    // EnableDragReorder and RequiresSelection take no effect: this list is flat, its rows are not dragged, no
+    // heading is shown pressed, its scrolled width is that of its columns, and an empty selection is always
+    // allowed (RequiresSelection True is not supported).
   }
 }
 
