@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <variant>
 
 namespace platform {
@@ -37,6 +38,12 @@ class Listbox : public RectControl {
   std::int32_t ColumnWidth(std::int32_t column) const;  // the current width in pixels
   void SetColumnType(std::int32_t column, std::int32_t type);
   std::int32_t ColumnType(std::int32_t column) const;
+  // Alignment places a cell's text inside the cell, less a small margin at each side: AlignDefault and
+  // AlignLeft from the left, AlignCenter centred, AlignRight ending at the right. The offset moves the text by
+  // that many pixels, to the right when positive. AlignDecimal puts the text's decimal point (its first ".")
+  // at offset pixels from the cell's right edge, so the points of all such cells with one offset stand on one
+  // vertical line (-35 puts it 35 pixels in from the right edge); a text without a point ends there. A cell's
+  // own alignment and offset, where set, take the place of its column's.
   void SetColumnAlignment(std::int32_t column, std::int32_t alignment);
   void SetColumnAlignmentOffset(std::int32_t column, std::int32_t offset);
   void SetDefaultRowHeight(std::int32_t height);
@@ -66,7 +73,9 @@ class Listbox : public RectControl {
   void SetColumnSortDirection(std::int32_t column, std::int32_t direction);
   void SetSortedColumn(std::int32_t column);
   std::int32_t SortedColumn() const;
-  // Orders all rows by the sorted column's texts in that column's direction; whole rows move.
+  // Orders all rows by the sorted column's texts in that column's direction (1 ascending, -1 descending);
+  // whole rows move, and rows with equal texts keep their order. Texts that are both numbers compare by value
+  // ("100000.000" after "99999.999"); numbers come before other texts.
   void Sort();
   // Acts as if the user had pressed that column's heading.
   void PressHeader(std::int32_t column);
@@ -79,7 +88,32 @@ class Listbox : public RectControl {
   //   CellClick           "( Int32, Int32, Int32, Int32 ) as Boolean"
   //   KeyDown             "( String ) as Boolean"
   //   CellAction          "( Int32, Int32 )"
-  // Handlers are std::function<R(Listbox&, Args...)>; Graphics arrives as platform::Graphics&.
+  // Handlers are std::function<R(Listbox&, Args...)>, with these types:
+  using OpenHandler = std::function<void(Listbox&)>;
+  using HeaderPressedHandler = std::function<bool(Listbox&, std::int32_t column)>;
+  using CellTextPaintHandler = std::function<bool(Listbox&, Graphics& g, std::int32_t row, std::int32_t column,
+                                                  std::int32_t x, std::int32_t y)>;
+  using CellBackgroundPaintHandler =
+      std::function<bool(Listbox&, Graphics& g, std::int32_t row, std::int32_t column)>;
+  using CellClickHandler =
+      std::function<bool(Listbox&, std::int32_t row, std::int32_t column, std::int32_t x, std::int32_t y)>;
+  using KeyDownHandler = std::function<bool(Listbox&, const QString& key)>;
+  using CellActionHandler = std::function<void(Listbox&, std::int32_t row, std::int32_t column)>;
+  //
+  // HeaderPressed is raised for the user's click on a heading and for PressHeader; unless the handler returns
+  // True, the list then sorts again if that column is the sorted column, and does nothing for another column
+  // (a heading press never changes the sorted column or its direction).
+  // CellBackgroundPaint and CellTextPaint are raised for every cell the list paints, in that order, with a
+  // Graphics whose origin is the cell's top-left corner and whose size is the cell's. Between them the list
+  // draws the selection highlight (skipped when the background handler returns True) and the check box.
+  // CellTextPaint's x and y are where the list would begin the text: x its left end, y its baseline. When the
+  // handler returns True the list draws no text in that cell.
+  // CellClick is raised for a press of the left button on a cell, with the position inside the cell; True
+  // consumes the click (no selection, no check-box toggle).
+  // KeyDown gets every key first, as a one-character text (Backspace Chr(8), Return Chr(13), keypad Enter
+  // Chr(3), Tab Chr(9), Delete Chr(127)); True consumes the key.
+  // CellAction is raised after the user has toggled a check box (a click on it, or Space on its cell), never
+  // for SetCellCheck.
   void RaiseOpen() override;
 
  protected:

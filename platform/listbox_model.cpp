@@ -1,0 +1,222 @@
+#include "platform/listbox_model.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace platform {
+namespace {
+
+std::optional<double> AsNumber(const QString& text) {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+Qt::Alignment ToQtAlignment(std::int32_t alignment) {
+  switch (alignment) {
+    case Listbox::AlignCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Listbox::AlignRight:
+    case Listbox::AlignDecimal: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+}  // namespace
+
+bool SortKeyLess(const QString& a, const QString& b) {
+  const std::optional<double> x = AsNumber(a);
+  const std::optional<double> y = AsNumber(b);
+  if (x && y) return *x < *y;
+  if (x || y) return x.has_value();  // numbers first
+  const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+  if (folded != 0) return folded < 0;
+  return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+int ListboxModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ListboxModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant ListboxModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !HasCell(index.row(), index.column())) return {};
+  const ListboxCell& cell = Cell(index.row(), index.column());
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return cell.text;
+    case Qt::CheckStateRole:
+      if (Column(index.column()).type != Listbox::TypeCheckBox) return {};
+      return cell.checked ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(ToQtAlignment(EffectiveAlignment(index.row(), index.column())));
+    default: return {};
+  }
+}
+
+QVariant ListboxModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || !HasColumn(section)) return QAbstractTableModel::headerData(section, orientation, role);
+  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return Column(section).heading;
+  return {};
+}
+
+Qt::ItemFlags ListboxModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  if (HasColumn(index.column()) && Column(index.column()).type == Listbox::TypeCheckBox)
+    flags |= Qt::ItemIsUserCheckable;
+  return flags;
+}
+
+bool ListboxModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::CheckStateRole || !index.isValid() || !HasCell(index.row(), index.column()) ||
+      Column(index.column()).type != Listbox::TypeCheckBox)
+    return false;
+  const int row = index.row();
+  const int column = index.column();
+  SetChecked(row, column, value.value<Qt::CheckState>() == Qt::Checked);
+  if (onUserCheck) onUserCheck(row, column);
+  return true;
+}
+
+void ListboxModel::SetColumnCount(int count) {
+  count = std::max(0, count);
+  const int current = columnCount();
+  if (count == current) return;
+  if (count > current) {
+    beginInsertColumns(QModelIndex(), current, count - 1);
+    columns_.resize(static_cast<std::size_t>(count));
+    for (Row& row : rows_) row.resize(static_cast<std::size_t>(count));
+    endInsertColumns();
+  } else {
+    beginRemoveColumns(QModelIndex(), count, current - 1);
+    columns_.resize(static_cast<std::size_t>(count));
+    for (Row& row : rows_) row.resize(static_cast<std::size_t>(count));
+    endRemoveColumns();
+  }
+}
+
+void ListboxModel::SetHeading(int column, const QString& heading) {
+  if (!HasColumn(column)) return;
+  Column(column).heading = heading;
+  emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void ListboxModel::SetColumnType(int column, std::int32_t type) {
+  if (!HasColumn(column)) return;
+  Column(column).type = type;
+  ColumnAppearanceChanged(column);
+}
+
+void ListboxModel::ColumnAppearanceChanged(int column) {
+  if (rows_.empty() || !HasColumn(column)) return;
+  emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+void ListboxModel::AddRow(const QString& firstCellText) {
+  const int row = rowCount();
+  beginInsertRows(QModelIndex(), row, row);
+  rows_.emplace_back(columns_.size());
+  if (!columns_.empty()) rows_.back().front().text = firstCellText;
+  lastIndex_ = row;
+  endInsertRows();
+}
+
+void ListboxModel::RemoveRow(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  beginRemoveRows(QModelIndex(), row, row);
+  rows_.erase(rows_.begin() + row);
+  if (lastIndex_ == row) lastIndex_ = -1;
+  else if (lastIndex_ > row) --lastIndex_;
+  endRemoveRows();
+}
+
+const ListboxCell& ListboxModel::Cell(int row, int column) const {
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+ListboxCell& ListboxModel::MutableCell(int row, int column) {
+  return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void ListboxModel::CellChanged(int row, int column, const QList<int>& roles) {
+  const QModelIndex changed = index(row, column);
+  emit dataChanged(changed, changed, roles);
+}
+
+void ListboxModel::SetText(int row, int column, const QString& text) {
+  if (!HasCell(row, column)) return;
+  MutableCell(row, column).text = text;
+  CellChanged(row, column, {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
+void ListboxModel::SetTag(int row, int column, const CellTagValue& tag) {
+  if (!HasCell(row, column)) return;
+  MutableCell(row, column).tag = tag;  // never shown
+}
+
+void ListboxModel::SetChecked(int row, int column, bool checked) {
+  if (!HasCell(row, column)) return;
+  MutableCell(row, column).checked = checked;
+  CellChanged(row, column, {Qt::CheckStateRole});
+}
+
+void ListboxModel::SetCellAlignment(int row, int column, std::int32_t alignment) {
+  if (!HasCell(row, column)) return;
+  MutableCell(row, column).alignment = alignment;
+  CellChanged(row, column, {Qt::TextAlignmentRole});
+}
+
+void ListboxModel::SetCellAlignmentOffset(int row, int column, std::int32_t offset) {
+  if (!HasCell(row, column)) return;
+  MutableCell(row, column).alignmentOffset = offset;
+  CellChanged(row, column, {Qt::TextAlignmentRole});
+}
+
+std::int32_t ListboxModel::EffectiveAlignment(int row, int column) const {
+  const std::int32_t own = Cell(row, column).alignment;
+  return own != Listbox::AlignDefault ? own : Column(column).alignment;
+}
+
+std::int32_t ListboxModel::EffectiveOffset(int row, int column) const {
+  return Cell(row, column).alignmentOffset.value_or(Column(column).alignmentOffset);
+}
+
+void ListboxModel::SortBy(int column, std::int32_t direction) {
+  if (!HasColumn(column) || rows_.size() < 2) return;
+  std::vector<int> order(rows_.size());  // order[new position] = old position
+  std::iota(order.begin(), order.end(), 0);
+  const auto key = [&](int row) -> const QString& { return Cell(row, column).text; };
+  if (direction >= 0)
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return SortKeyLess(key(a), key(b)); });
+  else
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return SortKeyLess(key(b), key(a)); });
+
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<int> newPosition(rows_.size());
+  std::vector<Row> sorted;
+  sorted.reserve(rows_.size());
+  for (std::size_t position = 0; position < order.size(); ++position) {
+    const auto old = static_cast<std::size_t>(order[position]);
+    newPosition[old] = static_cast<int>(position);
+    sorted.push_back(std::move(rows_[old]));
+  }
+  rows_ = std::move(sorted);
+  if (lastIndex_ >= 0) lastIndex_ = newPosition[static_cast<std::size_t>(lastIndex_)];
+
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& moved : before)
+    after.push_back(index(newPosition[static_cast<std::size_t>(moved.row())], moved.column()));
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+}  // namespace platform

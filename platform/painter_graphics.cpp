@@ -1,0 +1,62 @@
+#include "platform/painter_graphics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+namespace platform {
+
+PainterGraphics::PainterGraphics(QPainter& painter, QSize size, const QFont& font, std::int32_t textSize,
+                                 QColor foreColor)
+    : painter_(painter), size_(size), baseFont_(font), font_(font), textSize_(0), color_(foreColor) {
+  SetTextSize(textSize);
+}
+
+void PainterGraphics::SetTextSize(std::int32_t size) {
+  textSize_ = size;
+  font_ = baseFont_;
+  if (size > 0) font_.setPointSize(size);
+}
+
+void PainterGraphics::SetForeColor(std::uint32_t rgb) {
+  color_ = QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
+}
+
+void PainterGraphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) {
+  painter_.setFont(font_);
+  painter_.setPen(color_);
+  if (wrapWidth <= 0) {
+    painter_.drawText(QPointF(x, y), text);
+    return;
+  }
+  const QFontMetricsF metrics(font_, painter_.device());
+  if (condense) {
+    // One line, shortened with an ellipsis to the width.
+    painter_.drawText(QPointF(x, y), metrics.elidedText(text, Qt::ElideRight, wrapWidth));
+    return;
+  }
+  // Wrapped at word boundaries to the width, the first line's baseline at y.
+  const QRectF box(x, y - metrics.ascent(), wrapWidth, 1e6);
+  painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+}
+
+double PainterGraphics::StringWidth(const QString& text) const {
+  return QFontMetricsF(font_, painter_.device()).horizontalAdvance(text);
+}
+
+void PainterGraphics::FillRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+  if (width <= 0 || height <= 0) return;
+  painter_.fillRect(QRect(x, y, width, height), color_);
+}
+
+void PainterGraphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  // A one-pixel pen without antialiasing: the line covers exactly the pixels between the two points.
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setPen(QPen(color_, 1));
+  painter_.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+  painter_.restore();
+}
+
+}  // namespace platform

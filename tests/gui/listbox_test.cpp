@@ -1,0 +1,419 @@
+// The list control on its own, in a small window, driven with real Qt events: columns and headings, check
+// boxes, clicks, keys, sorting and painting.
+#include "platform/listbox.h"
+#include "platform/properties.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "species_window/packed_properties.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QImage>
+#include <QMainWindow>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using platform::Listbox;
+
+class ListWindow : public platform::Window {
+ public:
+  QString ClassName() const override { return QStringLiteral("ListTestWindow"); }
+  void CreateControls() override {
+    auto list = std::make_shared<Listbox>();
+    list->Constructor(*this);
+    _AddControl(QStringLiteral("List"), std::move(list));
+    // The species list's own properties: five columns "0,*,80,100,80", headings, rows 30 pixels high.
+    platform::_SetProperties(Control<Listbox>(QStringLiteral("List")), Main::packed::LBspecies);
+  }
+};
+
+struct TextPaint {
+  int row, column, x, y, width, height;
+};
+
+class ListboxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_shared<ListWindow>();
+    window_->SetContentSize({404, 515});
+    window_->Constructor(window_);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_->Widget()));
+    list_ = &window_->Control<Listbox>(QStringLiteral("List"));
+    view_ = qobject_cast<QTableView*>(list_->Widget());
+    ASSERT_NE(view_, nullptr);
+    // The columns as the species list sets them up when it opens.
+    list_->SetColumnType(3, Listbox::TypeCheckBox);
+    list_->SetColumnAlignment(1, Listbox::AlignCenter);
+    list_->SetColumnAlignment(2, Listbox::AlignCenter);
+    list_->SetColumnAlignment(3, Listbox::AlignRight);
+    list_->SetColumnAlignmentOffset(3, -8);
+    Install();
+  }
+
+  void TearDown() override {
+    list_ = nullptr;
+    window_.reset();
+    platform::ReleaseWindowLists();
+  }
+
+  void Install() {
+    auto& events = list_->Events();
+    events.Install(QStringLiteral("CellAction"), QStringLiteral("( Int32, Int32 )"),
+                   Listbox::CellActionHandler([this](Listbox&, std::int32_t row, std::int32_t column) {
+                     cellActions.emplace_back(row, column);
+                   }));
+    events.Install(QStringLiteral("CellClick"), QStringLiteral("( Int32, Int32, Int32, Int32 ) as Boolean"),
+                   Listbox::CellClickHandler([this](Listbox&, std::int32_t row, std::int32_t column, std::int32_t x,
+                                                    std::int32_t y) {
+                     cellClicks.push_back({row, column, x, y});
+                     return consumeClicks;
+                   }));
+    events.Install(QStringLiteral("KeyDown"), QStringLiteral("( String ) as Boolean"),
+                   Listbox::KeyDownHandler([this](Listbox&, const QString& key) {
+                     keys.push_back(key);
+                     return consumeKeys;
+                   }));
+    events.Install(QStringLiteral("HeaderPressed"), QStringLiteral("( Int32 ) as Boolean"),
+                   Listbox::HeaderPressedHandler([this](Listbox& me, std::int32_t column) {
+                     headerPresses.push_back(column);
+                     if (answerHeadings && column > 0) me.PressHeader(0);
+                     return false;
+                   }));
+  }
+
+  // A row as the species entry writes it: sort key, species, mass text and tag, decimal alignment, tick tag.
+  void AddSpecies(const QString& species, double mass, bool decimal = true) {
+    list_->AddRow(QString());
+    const int row = list_->LastIndex();
+    list_->SetCell(row, 1, species);
+    list_->SetCell(row, 2, platform::Format(mass, QStringLiteral("#.000")));
+    list_->SetCell(row, 0, platform::Format(mass, QStringLiteral("00000.000")));
+    list_->SetCellTag(row, 2, mass);
+    if (decimal) {
+      list_->SetCellAlignment(row, 2, Listbox::AlignDecimal);
+      list_->SetCellAlignmentOffset(row, 2, -35);
+    }
+    list_->SetCellTag(row, 3, false);
+  }
+
+  QStringList SpeciesColumn() const {
+    QStringList texts;
+    for (int row = 0; row < list_->ListCount(); ++row) texts << list_->Cell(row, 1);
+    return texts;
+  }
+
+  QRect CellRect(int row, int column) const { return view_->visualRect(view_->model()->index(row, column)); }
+
+  // Where the style puts a cell's check box, as the list draws it and looks for clicks on it.
+  QPoint CheckBoxCentre(int row) const {
+    QStyleOptionViewItem option;
+    option.initFrom(view_);
+    option.rect = CellRect(row, 3);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.widget = view_;
+    return view_->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view_).center();
+  }
+
+  void ClickCell(const QPoint& at) { QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at); }
+
+  void ClickHeading(int column) {
+    QHeaderView* header = view_->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  std::shared_ptr<ListWindow> window_;
+  Listbox* list_ = nullptr;
+  QTableView* view_ = nullptr;
+
+  std::vector<std::pair<int, int>> cellActions;
+  std::vector<std::array<int, 4>> cellClicks;
+  std::vector<QString> keys;
+  std::vector<int> headerPresses;
+  bool consumeClicks = false;
+  bool consumeKeys = false;
+  bool answerHeadings = false;
+};
+
+TEST_F(ListboxTest, HeadingsHiddenKeyColumnAndStarWidth) {
+  ASSERT_EQ(list_->ColumnCount(), 5);
+  const QStringList headings{"x", "Species", "Mass [u]", "Diff. [mu]", "Diff. [V]"};
+  for (int column = 0; column < 5; ++column) {
+    EXPECT_EQ(list_->Heading(column), headings[column]);
+    EXPECT_EQ(view_->model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
+  }
+  EXPECT_EQ(list_->ListCount(), 0);
+  EXPECT_TRUE(view_->horizontalHeader()->isVisible());
+  EXPECT_TRUE(view_->isColumnHidden(0));
+  EXPECT_EQ(list_->ColumnWidth(0), 0);
+  EXPECT_EQ(list_->ColumnWidth(2), 80);
+  EXPECT_EQ(list_->ColumnWidth(3), 100);
+  EXPECT_EQ(list_->ColumnWidth(4), 80);
+  EXPECT_EQ(list_->ColumnWidth(1), view_->viewport()->width() - 260);
+  EXPECT_EQ(view_->horizontalHeader()->sectionSize(1), list_->ColumnWidth(1));
+
+  AddSpecies(QStringLiteral("56Fe"), 55.9349363);
+  EXPECT_EQ(view_->rowHeight(0), 30);
+
+  // Action: the window grows by 100 pixels; the list is locked on all sides.
+  const int before = list_->ColumnWidth(1);
+  window_->Widget()->resize(window_->Widget()->width() + 100, window_->Widget()->height());
+  QTest::qWait(0);
+  // Expected: the star column takes all of it.
+  EXPECT_EQ(list_->ColumnWidth(1), before + 100);
+  EXPECT_EQ(list_->ColumnWidth(2), 80);
+}
+
+TEST_F(ListboxTest, UsersClickOnCheckBoxTogglesItAndRaisesCellActionOnce) {
+  AddSpecies(QStringLiteral("12C"), 12.0);
+  AddSpecies(QStringLiteral("56Fe"), 55.9349363);
+
+  ClickCell(CheckBoxCentre(1));
+  EXPECT_TRUE(list_->CellCheck(1, 3));
+  EXPECT_FALSE(list_->CellCheck(0, 3));
+  ASSERT_EQ(cellActions.size(), 1u);
+  EXPECT_EQ(cellActions[0], std::make_pair(1, 3));
+  ASSERT_EQ(cellClicks.size(), 1u);
+  EXPECT_EQ(cellClicks[0][0], 1);
+  EXPECT_EQ(cellClicks[0][1], 3);
+  const QRect cell = CellRect(1, 3);
+  EXPECT_EQ(cellClicks[0][2], CheckBoxCentre(1).x() - cell.left());  // the position inside the cell
+  EXPECT_EQ(cellClicks[0][3], CheckBoxCentre(1).y() - cell.top());
+
+  ClickCell(CheckBoxCentre(1));
+  EXPECT_FALSE(list_->CellCheck(1, 3));
+  EXPECT_EQ(cellActions.size(), 2u);
+
+  // The program's own changes raise nothing.
+  list_->SetCellCheck(0, 3, true);
+  list_->SetCellCheck(1, 3, true);
+  list_->SetCellCheck(1, 3, false);
+  EXPECT_TRUE(list_->CellCheck(0, 3));
+  EXPECT_EQ(cellActions.size(), 2u);
+}
+
+TEST_F(ListboxTest, ConsumedCellClickNeitherSelectsNorToggles) {
+  AddSpecies(QStringLiteral("12C"), 12.0);
+  AddSpecies(QStringLiteral("56Fe"), 55.9349363);
+  consumeClicks = true;
+
+  ClickCell(CheckBoxCentre(1));
+  ClickCell(CellRect(0, 1).center());
+  EXPECT_FALSE(list_->CellCheck(1, 3));
+  EXPECT_TRUE(cellActions.empty());
+  EXPECT_EQ(list_->SelCount(), 0);
+  EXPECT_EQ(list_->ListIndex(), -1);
+  EXPECT_EQ(cellClicks.size(), 2u);
+
+  consumeClicks = false;
+  ClickCell(CellRect(1, 1).center());
+  EXPECT_EQ(list_->ListIndex(), 1);
+  EXPECT_EQ(list_->SelCount(), 1);
+  // Single selection: another click moves it.
+  ClickCell(CellRect(0, 2).center());
+  EXPECT_EQ(list_->ListIndex(), 0);
+  EXPECT_EQ(list_->SelCount(), 1);
+}
+
+TEST_F(ListboxTest, SortingMovesWholeRowsAndKeepsTagTypes) {
+  // State: rows out of order; the middle one ticked, selected, added last and decimally aligned alone.
+  AddSpecies(QStringLiteral("56Fe"), 55.9349363, false);
+  AddSpecies(QStringLiteral("1H"), 1.00782503, true);
+  AddSpecies(QStringLiteral("12C"), 12.0, false);
+  list_->SetCellCheck(1, 3, true);
+  list_->SetCellTag(1, 3, true);
+  list_->SetCell(1, 3, QStringLiteral("------"));
+  list_->SetListIndex(1);
+  ASSERT_EQ(list_->LastIndex(), 2);
+
+  // Action: sort ascending by the key column.
+  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetSortedColumn(0);
+  list_->Sort();
+
+  // Expected: every cell, tag, tick and alignment moved with its row; selection and last index followed.
+  EXPECT_EQ(SpeciesColumn(), (QStringList{"1H", "12C", "56Fe"}));
+  EXPECT_EQ(list_->Cell(0, 0), QStringLiteral("00001.008"));
+  EXPECT_EQ(list_->Cell(0, 2), QStringLiteral("1.008"));
+  EXPECT_EQ(list_->Cell(0, 3), QStringLiteral("------"));
+  EXPECT_TRUE(list_->CellCheck(0, 3));
+  EXPECT_FALSE(list_->CellCheck(2, 3));
+  ASSERT_TRUE(std::holds_alternative<double>(list_->CellTag(0, 2)));
+  EXPECT_EQ(std::get<double>(list_->CellTag(0, 2)), 1.00782503);
+  EXPECT_EQ(std::get<double>(list_->CellTag(2, 2)), 55.9349363);
+  ASSERT_TRUE(std::holds_alternative<bool>(list_->CellTag(0, 3)));
+  EXPECT_TRUE(std::get<bool>(list_->CellTag(0, 3)));
+  EXPECT_FALSE(std::get<bool>(list_->CellTag(1, 3)));
+  EXPECT_EQ(list_->ListIndex(), 0);
+  EXPECT_EQ(list_->LastIndex(), 1);
+
+  // The decimal alignment went with "1H": only row 0 puts its point 35 pixels in from the right edge.
+  std::vector<TextPaint> painted;
+  list_->Events().Install(QStringLiteral("CellTextPaint"),
+                          QStringLiteral("( Graphics, Int32, Int32, Int32, Int32 ) as Boolean"),
+                          Listbox::CellTextPaintHandler([&](Listbox&, platform::Graphics& g, std::int32_t row,
+                                                            std::int32_t column, std::int32_t x, std::int32_t y) {
+                            painted.push_back({row, column, x, y, g.Width(), g.Height()});
+                            return false;
+                          }));
+  view_->viewport()->grab();
+  const QFontMetricsF metrics(view_->font());
+  int checked = 0;
+  for (const TextPaint& paint : painted) {
+    if (paint.column != 2) continue;
+    const QString text = list_->Cell(paint.row, 2);
+    const double point = paint.x + metrics.horizontalAdvance(text.left(text.indexOf('.')));
+    if (paint.row == 0) EXPECT_NEAR(point, paint.width - 35, 1.0);
+    else EXPECT_GT(std::abs(point - (paint.width - 35)), 3.0) << "row " << paint.row;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
+
+  // Removing a row keeps the others in order, with their tags.
+  list_->RemoveRow(0);
+  EXPECT_EQ(SpeciesColumn(), (QStringList{"12C", "56Fe"}));
+  EXPECT_EQ(std::get<double>(list_->CellTag(1, 2)), 55.9349363);
+  EXPECT_FALSE(list_->CellCheck(0, 3));
+}
+
+TEST_F(ListboxTest, OrderFollowsTheNumbersTheKeysShowAndKeepsEqualKeysInPlace) {
+  // Keys from 100000 u on have six integer digits and would sort before "99999.999" as plain text.
+  AddSpecies(QStringLiteral("heavy"), 100000.5);
+  AddSpecies(QStringLiteral("C"), 12.0);
+  AddSpecies(QStringLiteral("first 99"), 99.0);
+  AddSpecies(QStringLiteral("almost"), 99999.999);
+  AddSpecies(QStringLiteral("second 99"), 99.0);
+  AddSpecies(QStringLiteral("very heavy"), 1234567.0);
+  AddSpecies(QStringLiteral("zero"), 0.0);
+  list_->SetSortedColumn(0);
+
+  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->Sort();
+  EXPECT_EQ(SpeciesColumn(),
+            (QStringList{"zero", "C", "first 99", "second 99", "almost", "heavy", "very heavy"}));
+
+  list_->SetColumnSortDirection(0, Listbox::SortDescending);
+  list_->Sort();
+  EXPECT_EQ(SpeciesColumn(),
+            (QStringList{"very heavy", "heavy", "almost", "first 99", "second 99", "C", "zero"}));
+
+  // Texts that are not numbers sort as text, after the numbers.
+  list_->SetCell(0, 0, QStringLiteral("b"));
+  list_->SetCell(1, 0, QStringLiteral("A"));
+  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->Sort();
+  EXPECT_EQ(SpeciesColumn().mid(5), (QStringList{"heavy", "very heavy"}));
+}
+
+TEST_F(ListboxTest, HeadingPressLeavesTheOrderToTheProgram) {
+  // State: rows added out of mass order; the key column is the sorted column but nothing has sorted yet.
+  AddSpecies(QStringLiteral("b heavy"), 100000.5);
+  AddSpecies(QStringLiteral("c light"), 12.0);
+  AddSpecies(QStringLiteral("a middle"), 99999.999);
+  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetSortedColumn(0);
+  const QStringList added = SpeciesColumn();
+
+  // A press on a heading that is not the sorted column, with a handler that does nothing: no reordering.
+  ClickHeading(1);
+  EXPECT_EQ(headerPresses, (std::vector<int>{1}));
+  EXPECT_EQ(SpeciesColumn(), added);
+
+  // The program answers a visible heading with PressHeader(0), which raises HeaderPressed(0) once and sorts
+  // by the key; the user's press itself does not sort by the pressed column afterwards.
+  headerPresses.clear();
+  answerHeadings = true;
+  ClickHeading(1);
+  EXPECT_EQ(headerPresses, (std::vector<int>{1, 0}));
+  EXPECT_EQ(SpeciesColumn(), (QStringList{"c light", "a middle", "b heavy"}));
+  EXPECT_EQ(list_->SortedColumn(), 0);
+
+  headerPresses.clear();
+  ClickHeading(2);
+  EXPECT_EQ(headerPresses, (std::vector<int>{2, 0}));
+  EXPECT_EQ(SpeciesColumn(), (QStringList{"c light", "a middle", "b heavy"}));
+}
+
+TEST_F(ListboxTest, KeysReachKeyDownFirstAndTrueConsumesThem) {
+  AddSpecies(QStringLiteral("12C"), 12.0);
+  AddSpecies(QStringLiteral("56Fe"), 55.9349363);
+  view_->setFocus();
+  list_->SetListIndex(0);
+
+  QTest::keyClick(view_, Qt::Key_Backspace);
+  QTest::keyClick(view_, Qt::Key_Delete);
+  EXPECT_EQ(keys, (std::vector<QString>{platform::Chr(8), platform::Chr(127)}));
+
+  consumeKeys = true;
+  QTest::keyClick(view_, Qt::Key_Down);
+  EXPECT_EQ(keys.back(), platform::Chr(31));
+  EXPECT_EQ(list_->ListIndex(), 0);
+
+  consumeKeys = false;
+  QTest::keyClick(view_, Qt::Key_Down);
+  EXPECT_EQ(list_->ListIndex(), 1);
+}
+
+TEST_F(ListboxTest, CellsPaintBackgroundThenHighlightThenText) {
+  AddSpecies(QStringLiteral("12C"), 12.0);
+  AddSpecies(QStringLiteral("56Fe"), 55.9349363);
+  std::vector<std::tuple<int, int, int, int, int>> backgrounds;  // row, column, width, height, text size
+  double smallWidth = 0, largeWidth = 0;
+  list_->Events().Install(QStringLiteral("CellBackgroundPaint"), QStringLiteral("( Graphics, Int32, Int32 ) as Boolean"),
+                          Listbox::CellBackgroundPaintHandler([&](Listbox&, platform::Graphics& g, std::int32_t row,
+                                                                  std::int32_t column) {
+                            backgrounds.emplace_back(row, column, g.Width(), g.Height(), g.TextSize());
+                            g.SetForeColor(0x00FF00);
+                            g.FillRect(0, 0, g.Width(), g.Height());
+                            return false;
+                          }));
+  list_->Events().Install(QStringLiteral("CellTextPaint"),
+                          QStringLiteral("( Graphics, Int32, Int32, Int32, Int32 ) as Boolean"),
+                          Listbox::CellTextPaintHandler([&](Listbox&, platform::Graphics& g, std::int32_t,
+                                                            std::int32_t column, std::int32_t, std::int32_t) {
+                            if (column != 1) return false;
+                            g.SetTextSize(11);
+                            smallWidth = g.StringWidth(QStringLiteral("Fe"));
+                            g.SetTextSize(14);
+                            largeWidth = g.StringWidth(QStringLiteral("Fe"));
+                            g.SetTextSize(0);
+                            return true;  // draws nothing: the list must not draw the species either
+                          }));
+  list_->SetListIndex(1);
+  const QImage image = view_->viewport()->grab().toImage();
+  const auto colourAt = [&](const QPoint& at) { return image.pixelColor(at * image.devicePixelRatio()); };
+
+  ASSERT_FALSE(backgrounds.empty());
+  EXPECT_EQ(std::get<2>(backgrounds.front()), list_->ColumnWidth(std::get<1>(backgrounds.front())));
+  EXPECT_EQ(std::get<3>(backgrounds.front()), 30);
+  EXPECT_EQ(std::get<4>(backgrounds.front()), 0);
+  EXPECT_GT(largeWidth, smallWidth);
+  EXPECT_NE(largeWidth, std::floor(largeWidth));  // widths keep their fractions
+
+  // Row 0 is not selected: the program's green fills the cell, and no text is drawn over the species cell.
+  const QRect species = CellRect(0, 1);
+  for (int x = species.left() + 1; x < species.right(); ++x)
+    ASSERT_EQ(colourAt({x, species.center().y()}), QColor(0, 255, 0)) << "x " << x;
+  // The mass cell has the list's own text on the green.
+  const QRect mass = CellRect(0, 2);
+  bool textSeen = false;
+  for (int x = mass.left(); x < mass.right(); ++x) textSeen |= colourAt({x, mass.center().y()}) != QColor(0, 255, 0);
+  EXPECT_TRUE(textSeen);
+  // Row 1 is selected: the highlight lies over the program's background.
+  const QColor highlight = view_->palette().color(QPalette::Inactive, QPalette::Highlight);
+  const QColor activeHighlight = view_->palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor selectedCorner = colourAt(CellRect(1, 1).topLeft() + QPoint(2, 2));
+  EXPECT_TRUE(selectedCorner == highlight || selectedCorner == activeHighlight) << selectedCorner.name().toStdString();
+}
+
+}  // namespace
