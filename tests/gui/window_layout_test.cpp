@@ -186,10 +186,11 @@ TEST_F(WindowLayout, TabOrderFollowsTheTabIndicesNotThePositions) {
       stops.push_back(next);
   EXPECT_EQ(stops, expected);
 
-  // And with the keyboard: from the radius field, Tab goes to the field on its left.
-  WidgetOf("EF_Radius")->setFocus();
-  QTest::keyClick(WidgetOf("EF_Radius"), Qt::Key_Tab);
-  EXPECT_TRUE(WidgetOf("EF_BField")->hasFocus());
+  // And with the keyboard: from the exit-slit popup, whose Tab no handler of the window sees, Shift+Tab goes
+  // back to the detector-5 field.
+  WidgetOf("PM_ExitSlits")->setFocus();
+  QTest::keyClick(WidgetOf("PM_ExitSlits"), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(WidgetOf("EF_Det5Mass")->hasFocus());
 }
 
 TEST_F(WindowLayout, OnlyTheListFollowsTheWindowsSize) {
