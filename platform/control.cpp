@@ -1,5 +1,6 @@
 #include "platform/control.h"
 
+#include "platform/control_support.h"
 #include "platform/window.h"
 
 #include <QWidget>
@@ -10,13 +11,10 @@
 namespace platform {
 namespace {
 
-struct BaseProperty {
-  std::string_view name;
-  PropertyType type;
-};
+using support::SameName;
 
 // Properties that every control declares.
-constexpr std::array<BaseProperty, 19> kBaseProperties{{
+constexpr std::array<support::DeclaredProperty, 19> kBaseProperties{{
     {"Name", PropertyType::String},         {"Index", PropertyType::Int32},
     {"Left", PropertyType::Int32},          {"Top", PropertyType::Int32},
     {"Width", PropertyType::Int32},         {"Height", PropertyType::Int32},
@@ -28,13 +26,6 @@ constexpr std::array<BaseProperty, 19> kBaseProperties{{
     {"DataSource", PropertyType::String},   {"DataField", PropertyType::String},
     {"InitialParent", PropertyType::String},
 }};
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
 
 }  // namespace
 
@@ -73,8 +64,7 @@ void RectControl::SetFocus() {
 bool RectControl::HasFocus() const { return widget_ != nullptr && widget_->hasFocus(); }
 
 std::optional<PropertyType> RectControl::DeclaredType(std::string_view name) const {
-  for (const BaseProperty& property : kBaseProperties)
-    if (SameName(property.name, name)) return property.type;
+  if (const auto type = support::FindDeclared(kBaseProperties, name)) return type;
   return ClassPropertyType(name);
 }
 

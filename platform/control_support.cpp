@@ -16,6 +16,12 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::optional<PropertyType> FindDeclared(std::span<const DeclaredProperty> declarations, std::string_view name) {
+  for (const DeclaredProperty& property : declarations)
+    if (SameName(property.name, name)) return property.type;
+  return std::nullopt;
+}
+
 namespace {
 
 // The captions under and over the fields are 14 pixels high; their font is the default one made smaller

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
 class QKeyEvent;
@@ -18,6 +20,15 @@ namespace platform::support {
 
 // ASCII letters compared without regard to case, as property names are matched.
 bool SameName(std::string_view a, std::string_view b);
+
+// One declared property of a class: its name and the type that decides how its value is coded.
+struct DeclaredProperty {
+  std::string_view name;
+  PropertyType type;
+};
+
+// The declared type of name among declarations, names compared without regard to case.
+std::optional<PropertyType> FindDeclared(std::span<const DeclaredProperty> declarations, std::string_view name);
 
 // The font for a control's TextFont, TextSize (points; 0 the platform's default size), Bold, Italic and
 // Underline. "System" is the platform's default font; "SmallSystem" a smaller one whose lines fit in 14

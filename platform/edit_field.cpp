@@ -14,22 +14,12 @@
 namespace platform {
 namespace {
 
+using support::DeclaredProperty;
+using support::FindDeclared;
 using support::SameName;
 
-struct ClassProperty {
-  std::string_view name;
-  PropertyType type;
-};
-
-template <std::size_t N>
-std::optional<PropertyType> Find(const std::array<ClassProperty, N>& table, std::string_view name) {
-  for (const ClassProperty& property : table)
-    if (SameName(property.name, name)) return property.type;
-  return std::nullopt;
-}
-
 // Properties beyond those of every control.
-constexpr std::array<ClassProperty, 22> kEditFieldProperties{{
+constexpr std::array<DeclaredProperty, 22> kEditFieldProperties{{
     {"TabStop", PropertyType::Boolean},   {"Border", PropertyType::Boolean},
     {"MultiLine", PropertyType::Boolean}, {"ScrollBarHorizontal", PropertyType::Boolean},
     {"ScrollBarVertical", PropertyType::Boolean}, {"Styled", PropertyType::Boolean},
@@ -43,7 +33,7 @@ constexpr std::array<ClassProperty, 22> kEditFieldProperties{{
     {"AcceptTabs", PropertyType::Boolean}, {"Alignment", PropertyType::Int32},
 }};
 
-constexpr std::array<ClassProperty, 9> kStaticTextProperties{{
+constexpr std::array<DeclaredProperty, 9> kStaticTextProperties{{
     {"Text", PropertyType::String},       {"TextAlign", PropertyType::Int32},
     {"TextColor", PropertyType::Color},   {"MultiLine", PropertyType::Boolean},
     {"TextFont", PropertyType::String},   {"TextSize", PropertyType::Int32},
@@ -51,7 +41,7 @@ constexpr std::array<ClassProperty, 9> kStaticTextProperties{{
     {"Underline", PropertyType::Boolean},
 }};
 
-constexpr std::array<ClassProperty, 8> kPopupMenuProperties{{
+constexpr std::array<DeclaredProperty, 8> kPopupMenuProperties{{
     {"TabStop", PropertyType::Boolean},   {"InitialValue", PropertyType::String},
     {"ListIndex", PropertyType::Int32},   {"TextFont", PropertyType::String},
     {"TextSize", PropertyType::Int32},    {"Bold", PropertyType::Boolean},
@@ -222,7 +212,7 @@ std::int32_t EditField::SelLength() const {
 void EditField::RaiseOpen() { events_.Raise<void, EditField>(QStringLiteral("Open"), *this); }
 
 std::optional<PropertyType> EditField::ClassPropertyType(std::string_view name) const {
-  return Find(kEditFieldProperties, name);
+  return FindDeclared(kEditFieldProperties, name);
 }
 
 void EditField::SetClassProperty(std::string_view name, const PropertyValue& value) {
@@ -287,7 +277,7 @@ void StaticText::SetText(const QString& text) {
 }
 
 std::optional<PropertyType> StaticText::ClassPropertyType(std::string_view name) const {
-  return Find(kStaticTextProperties, name);
+  return FindDeclared(kStaticTextProperties, name);
 }
 
 void StaticText::SetClassProperty(std::string_view name, const PropertyValue& value) {
@@ -357,7 +347,7 @@ void PopupMenu::SetListIndex(std::int32_t index) {
 void PopupMenu::RaiseOpen() { events_.Raise<void, PopupMenu>(QStringLiteral("Open"), *this); }
 
 std::optional<PropertyType> PopupMenu::ClassPropertyType(std::string_view name) const {
-  return Find(kPopupMenuProperties, name);
+  return FindDeclared(kPopupMenuProperties, name);
 }
 
 void PopupMenu::SetClassProperty(std::string_view name, const PropertyValue& value) {

@@ -23,15 +23,12 @@
 namespace platform {
 namespace {
 
+using support::DeclaredProperty;
+using support::FindDeclared;
 using support::SameName;
 
-struct ClassProperty {
-  std::string_view name;
-  PropertyType type;
-};
-
 // Properties of the list beyond those of every control.
-constexpr std::array<ClassProperty, 26> kListboxProperties{{
+constexpr std::array<DeclaredProperty, 26> kListboxProperties{{
     {"TabStop", PropertyType::Boolean},           {"Border", PropertyType::Boolean},
     {"ColumnCount", PropertyType::Int32},         {"ColumnWidths", PropertyType::String},
     {"HasHeading", PropertyType::Boolean},        {"UseFocusRing", PropertyType::Boolean},
@@ -610,9 +607,7 @@ void Listbox::Sort() {
 void Listbox::PressHeader(std::int32_t column) { impl_->HeaderPress(column); }
 
 std::optional<PropertyType> Listbox::ClassPropertyType(std::string_view name) const {
-  for (const ClassProperty& property : kListboxProperties)
-    if (SameName(property.name, name)) return property.type;
-  return std::nullopt;
+  return FindDeclared(kListboxProperties, name);
 }
 
 void Listbox::SetClassProperty(std::string_view name, const PropertyValue& value) {

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/control_support.h"
 #include "platform/menu.h"
 
 #include <QCloseEvent>
@@ -14,26 +15,14 @@
 namespace platform {
 namespace {
 
+using support::SameName;
+
 std::vector<std::shared_ptr<Window>>& WindowList() {
   static std::vector<std::shared_ptr<Window>> windows;
   return windows;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-struct WindowProperty {
-  std::string_view name;
-  PropertyType type;
-};
-
-constexpr std::array<WindowProperty, 21> kWindowProperties{{
+constexpr std::array<support::DeclaredProperty, 21> kWindowProperties{{
     {"Placement", PropertyType::Int32},      {"Width", PropertyType::Int32},
     {"Height", PropertyType::Int32},         {"MinWidth", PropertyType::Int32},
     {"MinHeight", PropertyType::Int32},      {"MaxWidth", PropertyType::Int32},
@@ -188,9 +177,7 @@ void Window::ApplyTabOrder() {
 }
 
 std::optional<PropertyType> Window::DeclaredType(std::string_view name) const {
-  for (const WindowProperty& property : kWindowProperties)
-    if (SameName(property.name, name)) return property.type;
-  return std::nullopt;
+  return support::FindDeclared(kWindowProperties, name);
 }
 
 void Window::SetProperty(std::string_view name, const PropertyValue& value) {
