@@ -12,7 +12,7 @@ class Graphics {
  public:
   virtual ~Graphics() = default;
 
-  // The text size in points; 0 stands for the platform's default size.
+  // The text size in pixels; 0 stands for the list's own font size.
   virtual std::int32_t TextSize() const = 0;
   virtual void SetTextSize(std::int32_t size) = 0;
   // The colour used for filling, lines and text, as &hRRGGBB.

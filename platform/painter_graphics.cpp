@@ -4,18 +4,29 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 namespace platform {
 
 PainterGraphics::PainterGraphics(QPainter& painter, QSize size, const QFont& font, std::int32_t textSize,
                                  QColor foreColor)
-    : painter_(painter), size_(size), baseFont_(font), font_(font), textSize_(0), color_(foreColor) {
-  SetTextSize(textSize);
-}
+    : painter_(painter),
+      size_(size),
+      baseFont_(font),
+      font_(font),
+      initialTextSize_(textSize),
+      textSize_(textSize),
+      color_(foreColor) {}
 
 void PainterGraphics::SetTextSize(std::int32_t size) {
   textSize_ = size;
   font_ = baseFont_;
-  if (size > 0) font_.setPointSize(size);
+  // The size reported at first is the list's own (in the list's unit); writing it back gives its font back.
+  if (size <= 0 || size == initialTextSize_) return;
+  // Pixels, the unit of every other measure on this context, so that the painters' sizes keep their
+  // proportions to the offsets and the row height they draw with (14 points would be 18.7 pixels on a
+  // 96-dpi screen, too large for the cell).
+  font_.setPixelSize(size);
 }
 
 void PainterGraphics::SetForeColor(std::uint32_t rgb) {
@@ -46,8 +57,16 @@ double PainterGraphics::StringWidth(const QString& text) const {
 }
 
 void PainterGraphics::FillRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  if (width <= 0 || height <= 0) return;
-  painter_.fillRect(QRect(x, y, width, height), color_);
+  // Only the part inside the area can show (the list clips to the cell); cutting the rectangle to it first,
+  // in 64 bits, keeps any Int32 arguments from overflowing the edges' arithmetic.
+  const std::int64_t left = std::max<std::int64_t>(x, 0);
+  const std::int64_t top = std::max<std::int64_t>(y, 0);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + width, size_.width());
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + height, size_.height());
+  if (right <= left || bottom <= top) return;
+  painter_.fillRect(QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                          static_cast<int>(bottom - top)),
+                    color_);
 }
 
 void PainterGraphics::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

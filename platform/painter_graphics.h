@@ -1,5 +1,6 @@
 // The drawing context that the list hands to its cell painters: draws with a QPainter whose origin the list
-// has put at the cell's top-left corner, clipped to the cell.
+// has put at the cell's top-left corner, clipped to the cell. Text sizes are in pixels, like every other measure
+// on it; a size of 0 or below, and the size the context reports at first, stand for the list's own font.
 #pragma once
 
 #include "platform/graphics.h"
@@ -14,8 +15,8 @@ namespace platform {
 
 class PainterGraphics final : public Graphics {
  public:
-  // font is the list's font, which text size 0 stands for; textSize the size the context reports at first;
-  // foreColor the colour it starts with.
+  // font is the list's font, which the context starts with; textSize the size it reports for that font (the
+  // list's own text size, 0 for the platform's default); foreColor the colour it starts with.
   PainterGraphics(QPainter& painter, QSize size, const QFont& font, std::int32_t textSize, QColor foreColor);
 
   std::int32_t TextSize() const override { return textSize_; }
@@ -33,6 +34,7 @@ class PainterGraphics final : public Graphics {
   QSize size_;
   QFont baseFont_;
   QFont font_;
+  std::int32_t initialTextSize_;
   std::int32_t textSize_;
   QColor color_;
 };

@@ -13,8 +13,9 @@ enum class DrawingState { MassNumber, Symbol, Count, Gap };
 
 constexpr std::int32_t kSmallSize = 11;
 constexpr std::int32_t kLargeSize = 14;
-constexpr std::int32_t kRaise = -6;
-constexpr std::int32_t kLower = 4;
+// Baseline offsets of mass numbers and counts, in pixels; added as Doubles so no y can overflow.
+constexpr double kRaise = -6.0;
+constexpr double kLower = 4.0;
 
 constexpr std::int32_t kSpeciesColumn = 1;
 constexpr std::uint32_t kStripeColour = 0xEDF3FE;
@@ -58,7 +59,7 @@ bool Main::LBspecies_CellTextPaint(platform::Listbox& Me, platform::Graphics& g,
     switch (state) {
       case DrawingState::MassNumber:
         g.SetTextSize(kSmallSize);
-        g.DrawString(character, pen, y + kRaise);
+        g.DrawString(character, pen, static_cast<double>(y) + kRaise);
         pen = Advance(pen, g, character);
         break;
       case DrawingState::Symbol:
@@ -68,7 +69,7 @@ bool Main::LBspecies_CellTextPaint(platform::Listbox& Me, platform::Graphics& g,
         break;
       case DrawingState::Count:
         g.SetTextSize(kSmallSize);
-        g.DrawString(character, pen, y + kLower);
+        g.DrawString(character, pen, static_cast<double>(y) + kLower);
         pen = Advance(pen, g, character);
         break;
       case DrawingState::Gap:

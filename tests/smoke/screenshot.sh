@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# A picture of the program in use, for a person to look at: the built program under its own Xvfb, four species
+# entered, 56Fe ticked as the reference and 3000 G entered as the field, the window captured as a PNG.
+#
+#   screenshot.sh VELLORIN BUILD_DIR [X_HELPER]
+#
+# VELLORIN is the built program, run where it was built, so that it reads BUILD_DIR/Resources/Abundances.txt.
+# The picture is written to BUILD_DIR/artefacts/vellorin-window.png. X_HELPER is the small X client built
+# beside the whole-program test; with it the script also copies the radius field's text through the
+# clipboard and checks that the reference and the field were taken. Without a display of its own the machine
+# needs none: the script starts Xvfb on a free display. Every wait is bounded; the server, the program and the
+# temporary files are gone when the script ends.
+set -u
+
+program=${1:?usage: screenshot.sh VELLORIN BUILD_DIR [X_HELPER]}
+build=${2:?usage: screenshot.sh VELLORIN BUILD_DIR [X_HELPER]}
+helper=${3:-}
+picture=$build/artefacts/vellorin-window.png
+
+STEP_TIMEOUT=20       # seconds for the window to appear
+CONTENT_HEIGHT=515    # the window's content height; the menu bar lies above it
+STRIPE='#EDF3FE'      # the tint of odd rows
+SEPARATOR='#D9D9D9'   # the line at the right edge of the species, mass and reference columns
+xvfb_pid=
+app_pid=
+
+die() {
+  echo "screenshot.sh: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || die "$tool is missing (make deps installs it)"
+done
+[ -x "$program" ] || die "no program at $program"
+[ -f "$build/Resources/Abundances.txt" ] || die "no isotope file at $build/Resources/Abundances.txt"
+[ -z "$helper" ] || [ -x "$helper" ] || die "no X helper at $helper"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-shot.XXXXXX")
+cleanup() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# ---- The X server and the program ----------------------------------------------------------------------------
+
+# Xvfb picks a free display and writes its number to the given descriptor once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; die "Xvfb did not start"; }
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE
+
+"$program" 2>"$work/stderr" &
+app_pid=$!
+
+window=
+deadline=$((SECONDS + STEP_TIMEOUT))
+while [ -z "$window" ]; do
+  kill -0 "$app_pid" 2>/dev/null || { cat "$work/stderr" >&2; die "the program ended before its window appeared"; }
+  [ "$SECONDS" -lt "$deadline" ] || die "the window titled \"Vellorin\" did not appear"
+  window=$(timeout 5 xdotool search --onlyvisible --pid "$app_pid" --name '^Vellorin$' 2>/dev/null | head -n1)
+  [ -n "$window" ] || sleep 0.2
+done
+
+# ---- Steps ---------------------------------------------------------------------------------------------------
+
+# Types text into the window's focused field and presses Return.
+enter() {
+  timeout 5 xdotool windowfocus --sync "$window" || return 1
+  timeout 10 xdotool type --delay 15 "$1" || return 1
+  timeout 5 xdotool key Return || return 1
+  sleep 0.3
+}
+
+# Clicks at (x, y) in the window's coordinates.
+click() {
+  timeout 5 xdotool mousemove --window "$window" "$1" "$2" || return 1
+  timeout 5 xdotool click 1 || return 1
+  sleep 0.3
+}
+
+# The positions along one line of the window's pixels (a column at x=$2 for "column", a row at y=$2 for "row")
+# whose colour is $3, one per line.
+positions_of() {
+  local geometry
+  case $1 in
+    column) geometry=1x${height}+$2+0 ;;
+    row) geometry=${width}x1+0+$2 ;;
+  esac
+  timeout 10 import -window "$window" -crop "$geometry" -depth 8 txt:- 2>/dev/null |
+    awk -v colour="$3" -v axis="$1" 'toupper($3) == colour { split($1, at, "[,:]"); print (axis == "row" ? at[1] : at[2]) }'
+}
+
+# Waits, up to STEP_TIMEOUT seconds, until the species list has painted what it was last asked to: two looks
+# at it a moment apart see the same pixels. (The species field's blinking cursor lies outside it.)
+settle() {
+  local deadline=$((SECONDS + STEP_TIMEOUT)) before after
+  after=$(list_pixels) || after=
+  while :; do
+    sleep 0.3
+    before=$after
+    after=$(list_pixels) || after=
+    [ -n "$after" ] && [ "$after" = "$before" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+  done
+}
+# A checksum of the list's pixels (its record puts it 122 pixels down the content area, across the window).
+list_pixels() {
+  (
+    set -o pipefail
+    timeout 10 import -window "$window" -crop "${width}x$((height - menu - 122))+0+$((menu + 122))" -depth 8 \
+      rgb:- 2>/dev/null | md5sum
+  )
+}
+
+read -r width height < <(timeout 5 xdotool getwindowgeometry --shell "$window" |
+                           awk -F= '/^WIDTH/ { w = $2 } /^HEIGHT/ { h = $2 } END { print w, h }')
+[ -n "${height:-}" ] || die "could not read the window's size"
+menu=$((height - CONTENT_HEIGHT))   # the content area starts below the menu bar
+
+# The species field has the focus when the window opens. "h2 o" is water; "h2o" would be 1H2 alone.
+for species in "c 15n" "56fe" "h2 o" "238u 16o2"; do
+  enter "$species" || die "could not type \"$species\""
+done
+settle || die "the list did not settle after the species were entered"
+
+# The rows sort by mass: 1H2 16O, 12C 15N, 56Fe, 238U 16O2. Row 1 is the first tinted one, so 56Fe's row
+# begins just below the tint's first run; its check box sits at the left of the reference column, which
+# begins after the second separator on that row.
+stripe=$(positions_of column 25 "$STRIPE")
+[ -n "$stripe" ] || die "no row is tinted $STRIPE"
+read -r top bottom < <(awk 'NR == 1 { top = $1; last = $1 } NR > 1 && $1 == last + 1 { last = $1 } END { print top, last }' <<<"$stripe")
+row2=$((bottom + 1 + (bottom - top + 1) / 2))
+mapfile -t separators < <(positions_of row "$row2" "$SEPARATOR")
+[ "${#separators[@]}" -ge 3 ] || die "found ${#separators[@]} column separators on the 56Fe row, expected 3"
+click $((separators[1] + 11)) "$row2" || die "could not tick the reference"
+settle || die "the list did not settle after the reference was ticked"
+
+# The field: its record puts it at (20, 88), 80 x 22, in the content area.
+click 60 $((menu + 99)) || die "could not click the field"
+enter 3000 || die "could not type the field"
+settle || die "the list did not settle after the field was entered"
+
+mkdir -p "$(dirname "$picture")"
+timeout 20 import -window "$window" "$picture" || die "could not capture the window"
+echo "screenshot: $picture (${width}x${height})"
+
+# ---- Checks --------------------------------------------------------------------------------------------------
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+[ -s "$picture" ] || fail "no picture at $picture"
+tinted=$(positions_of column 25 "$STRIPE" | wc -l)
+[ "$tinted" -ge 2 ] || fail "only $tinted pixels of the list's left column are tinted"
+
+# The radius is worked out only from a ticked reference and a field: its text shows both were taken.
+if [ -n "$helper" ]; then
+  click 152 $((menu + 99)) || fail "could not click the radius field"
+  timeout 5 xdotool key --clearmodifiers ctrl+c || fail "could not copy the radius"
+  sleep 0.3
+  radius=$(timeout 10 "$helper" clipboard) || fail "could not read the clipboard"
+  [[ $radius =~ ^[0-9]+\.[0-9]$ ]] || fail "the radius field reads \"$radius\", expected a radius in mm"
+else
+  echo "note: no X helper, the radius is not checked" >&2
+fi
+
+if grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$work/stderr"; then
+  fail "the sanitizers reported an error"
+  cat "$work/stderr" >&2
+fi
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended during the steps"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "screenshot: all checks passed"
