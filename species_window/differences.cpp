@@ -27,43 +27,48 @@ bool TickedTagOf(const platform::Listbox& list, std::int32_t row) {
   return ticked != nullptr && *ticked;
 }
 
+// The species list, looked up through the window by its name at every use, also in the list's own handlers.
+platform::Listbox& SpeciesList(const MainWindow& window) {
+  return window.Control<platform::Listbox>(QStringLiteral("LBspecies"));
+}
+
 QString Signed(double value) { return platform::Format(value, QStringLiteral("+###,###")); }
 
 }  // namespace
 
-bool Main::LBspecies_KeyDown(platform::Listbox& Me, const QString& key) {
-  if (Me.SelCount() == 1 && key == platform::Chr(8)) {
-    Me.RemoveRow(Me.ListIndex());
+bool Main::LBspecies_KeyDown(platform::Listbox&, const QString& key) {
+  if (SpeciesList(*this).SelCount() == 1 && key == platform::Chr(8)) {
+    SpeciesList(*this).RemoveRow(SpeciesList(*this).ListIndex());
     CalculateDifferences();
   }
   return false;
 }
 
-void Main::LBspecies_CellAction(platform::Listbox& Me, std::int32_t row, std::int32_t column) {
+void Main::LBspecies_CellAction(platform::Listbox&, std::int32_t row, std::int32_t column) {
   // The list has just toggled the box the user clicked; its tag still holds the tick as the program left it.
-  if (column != kReferenceColumn || Me.CellCheck(row, column) == TickedTagOf(Me, row)) return;
-  if (Me.CellCheck(row, column)) {
+  if (column != kReferenceColumn ||
+      SpeciesList(*this).CellCheck(row, column) == TickedTagOf(SpeciesList(*this), row))
+    return;
+  if (SpeciesList(*this).CellCheck(row, column)) {
     // A new reference: the ticks act as radio buttons. Each box is written before its tag.
-    for (std::int32_t i = 0; i <= Me.ListCount() - 1; ++i) {
-      Me.SetCellCheck(i, kReferenceColumn, false);
-      Me.SetCellTag(i, kReferenceColumn, false);
+    for (std::int32_t i = 0; i <= SpeciesList(*this).ListCount() - 1; ++i) {
+      SpeciesList(*this).SetCellCheck(i, kReferenceColumn, false);
+      SpeciesList(*this).SetCellTag(i, kReferenceColumn, false);
     }
-    Me.SetCellCheck(row, kReferenceColumn, true);
-    Me.SetCellTag(row, kReferenceColumn, true);
+    SpeciesList(*this).SetCellCheck(row, kReferenceColumn, true);
+    SpeciesList(*this).SetCellTag(row, kReferenceColumn, true);
     CalculateDifferences();
   } else {
     // The reference cannot be unticked: it stays until another row is ticked or it is deleted.
-    Me.SetCellCheck(row, kReferenceColumn, true);
+    SpeciesList(*this).SetCellCheck(row, kReferenceColumn, true);
   }
 }
 
 void Main::CalculateDifferences() {
-  const QString listName = QStringLiteral("LBspecies");
-
   std::int32_t count = 0;
   double referenceMass = 0.0;
-  for (std::int32_t i = 0; i <= Control<platform::Listbox>(listName).ListCount() - 1; ++i) {
-    platform::Listbox& list = Control<platform::Listbox>(listName);
+  for (std::int32_t i = 0; i <= SpeciesList(*this).ListCount() - 1; ++i) {
+    platform::Listbox& list = SpeciesList(*this);
     if (list.CellCheck(i, kReferenceColumn)) {
       ++count;
       referenceMass = MassOf(list, i);
@@ -71,16 +76,16 @@ void Main::CalculateDifferences() {
   }
 
   if (count == 0) {
-    for (std::int32_t i = 0; i <= Control<platform::Listbox>(listName).ListCount() - 1; ++i) {
-      platform::Listbox& list = Control<platform::Listbox>(listName);
+    for (std::int32_t i = 0; i <= SpeciesList(*this).ListCount() - 1; ++i) {
+      platform::Listbox& list = SpeciesList(*this);
       list.SetCell(i, kReferenceColumn, QString());
       list.SetCell(i, kVoltColumn, QString());
     }
     MassSelected = 0.0;
     if (OKtoActOnEFchanges) CalculateBField(QStringLiteral("NoMassSelected"));
   } else if (count == 1) {
-    for (std::int32_t i = 0; i <= Control<platform::Listbox>(listName).ListCount() - 1; ++i) {
-      platform::Listbox& list = Control<platform::Listbox>(listName);
+    for (std::int32_t i = 0; i <= SpeciesList(*this).ListCount() - 1; ++i) {
+      platform::Listbox& list = SpeciesList(*this);
       if (list.CellCheck(i, kReferenceColumn)) {
         list.SetCell(i, kReferenceColumn, kOnReference);
         MassSelected = MassOf(list, i);
@@ -92,8 +97,8 @@ void Main::CalculateDifferences() {
     // The solver runs first, so the voltages below use the field and radius it leaves.
     if (OKtoActOnEFchanges) CalculateBField(QStringLiteral("NewMassSelected"));
     if (BField > 0 && Radius > 0) {
-      for (std::int32_t i = 0; i <= Control<platform::Listbox>(listName).ListCount() - 1; ++i) {
-        platform::Listbox& list = Control<platform::Listbox>(listName);
+      for (std::int32_t i = 0; i <= SpeciesList(*this).ListCount() - 1; ++i) {
+        platform::Listbox& list = SpeciesList(*this);
         if (list.CellCheck(i, kReferenceColumn)) {
           list.SetCell(i, kVoltColumn, kOnReference);
         } else {

@@ -151,11 +151,114 @@ message_text() {
   printf '%s' "$text"
 }
 
+# ---- A calculation at the window --------------------------------------------------------------------------
+
+# The window's content area (below the menu bar) is 404 x 515 pixels; controls are placed in it as the window
+# lays them out. The content area's top left on the screen is set by place_content.
+CONTENT_HEIGHT=515
+content_x=0
+content_y=0
+
+# Finds where the content area of window $1 begins: the menu bar takes what the window has above 515 pixels.
+place_content() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(timeout 5 xdotool getwindowgeometry --shell "$1")" || return 1
+  [ "${HEIGHT:-0}" -ge "$CONTENT_HEIGHT" ] || return 1
+  content_x=$X
+  content_y=$((Y + HEIGHT - CONTENT_HEIGHT))
+}
+
+# Clicks at a point of the content area.
+click_at() {
+  timeout 5 xdotool mousemove --sync $((content_x + $1)) $((content_y + $2)) click 1
+}
+
+# Types text into window $1 where its focus is.
+type_text() {
+  timeout 5 xdotool windowfocus --sync "$1" || return 1
+  timeout 10 xdotool type --delay 20 "$2"
+}
+
+# The centres of the magnet-value fields, as the window places them.
+FIELD_Y=99
+BFIELD_X=60
+RADIUS_X=152
+DET5_X=244
+
+# Prints the text of the magnet-value field at x: a click selects its whole text, Ctrl+C copies it.
+field_text() {
+  local id=$1 x=$2
+  click_at "$x" "$FIELD_Y" || return 1
+  press "$id" ctrl+c || return 1
+  sleep 0.3
+  timeout 10 "$helper" clipboard
+}
+
+# Commits value in the magnet-value field at x: a click selects its text, the value types over it, Return.
+commit_field() {
+  local id=$1 x=$2 value=$3
+  click_at "$x" "$FIELD_Y" || return 1
+  type_text "$id" "$value" || return 1
+  press "$id" Return
+}
+
+# Ticks the check box of the second row (56Fe) in the list's reference column. The list stands at (20, 122)
+# with a one-pixel frame; the reference column begins 1 + 102 + 80 pixels in (the species column takes what
+# the others leave of 362) and draws its box near its left end; rows are 30 pixels high below a heading row
+# whose height follows the font. The box is looked for down that column in steps smaller than itself, and a
+# tick shows in the radius field, which the reference's radius at the field fills. A click that misses only
+# selects a row or presses a heading; one on the first row's box makes that row the reference until the
+# second row's box is found.
+tick_second_row() {
+  local id=$1 expected=$2 x y
+  for x in 212 208 216; do
+    for y in $(seq 168 6 228); do
+      click_at "$x" "$y" || return 1
+      sleep 0.2
+      [ "$(field_text "$id" "$RADIUS_X")" = "$expected" ] && return 0
+    done
+  done
+  return 1
+}
+
+# Waits, for a few seconds at most, for the magnet-value field at x to show expected; prints what it shows.
+field_shows() {
+  local id=$1 x=$2 expected=$3 shown attempt
+  for attempt in 1 2 3 4 5; do
+    shown=$(field_text "$id" "$x")
+    [ "$shown" = "$expected" ] && break
+    sleep 0.5
+  done
+  printf '%s' "$shown"
+  [ "$shown" = "$expected" ]
+}
+
+# A user's calculation: two species, 56Fe ticked as the reference, a field. Checks what the fields show.
+calculate() {
+  local name=$1 id=$2 shown
+  place_content "$id" || { fail "$name: cannot find the window's content area"; return; }
+  # The species field has the focus when the window opens.
+  type_text "$id" "c 15n" && press "$id" Return && type_text "$id" "fe" && press "$id" Return ||
+    { fail "$name: could not type the species"; return; }
+  commit_field "$id" "$BFIELD_X" 3000 || { fail "$name: could not commit the field"; return; }
+  shown=$(field_shows "$id" "$DET5_X" 151.3) ||
+    fail "$name: 3000 G should bring 151.3 u onto detector 5; the field shows \"$shown\""
+  # 56Fe's radius at 3000 G.
+  tick_second_row "$id" 321.0 || { fail "$name: ticking 56Fe as the reference gave no radius of 321.0 mm"; return; }
+  commit_field "$id" "$BFIELD_X" 2500 || { fail "$name: could not commit the field"; return; }
+  shown=$(field_shows "$id" "$RADIUS_X" 385.2) ||
+    fail "$name: at 2500 G 56Fe's radius should be 385.2 mm; the field shows \"$shown\""
+  shown=$(field_shows "$id" "$DET5_X" 105.1) ||
+    fail "$name: 2500 G should bring 105.1 u onto detector 5; the field shows \"$shown\""
+  STEP_TIMEOUT=0 find_window DIALOG >/dev/null && fail "$name: a message window appeared during the calculation"
+}
+
 # ---- Cases -------------------------------------------------------------------------------------------------
 
 # A normal run from a tree: the window appears with its title, a user's close ends the program with status 0.
+# With "calculate" as a fourth argument a user's calculation comes before the close.
 run_normal() {
-  local name=$1 how=$2 tree=$3 id
+  local name=$1 how=$2 tree=$3 session=${4:-} id
   start "$tree"
   if ! id=$(find_window NORMAL); then
     fail "$name: the main window titled \"Vellorin\" did not appear"
@@ -163,6 +266,7 @@ run_normal() {
     # The isotope file is read as the event loop starts; a good one shows no message.
     sleep 0.5
     STEP_TIMEOUT=0 find_window DIALOG >/dev/null && fail "$name: a message window appeared on a good isotope file"
+    [ "$session" = calculate ] && calculate "$name" "$id"
     case $how in
       close-button) timeout 10 "$helper" close "$id" || fail "$name: could not send the close request" ;;
       ctrl-q) press "$id" ctrl+q || fail "$name: could not press Ctrl+Q" ;;
@@ -199,7 +303,8 @@ run_failing() {
   check_stderr "$name" "$tree"
 }
 
-# A copy of the program with its own isotope file, closed by its close button and by File > Quit's Ctrl+Q.
+# A copy of the program with its own isotope file, closed by its close button after a calculation, and by
+# File > Quit's Ctrl+Q.
 for how in close-button ctrl-q; do
   if [ "$how" = close-button ] && [ -z "$helper" ]; then
     echo "note: no X helper, the close button is not tried" >&2
@@ -208,7 +313,9 @@ for how in close-button ctrl-q; do
   tree=$(install_tree "$how")
   mkdir -p "$tree/Resources"
   cp "$abundances" "$tree/Resources/Abundances.txt"
-  run_normal "$how" "$how" "$tree"
+  session=
+  [ "$how" = close-button ] && session=calculate
+  run_normal "$how" "$how" "$tree" "$session"
 done
 
 # A symbolic link to the built program, with no Resources of its own: the program finds its file beside
