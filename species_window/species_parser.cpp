@@ -6,28 +6,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace {
 
 // The last record in table order whose lower-cased Name is symbol and that has mass number massNumber or, for
-// a massNumber of 0, carries the main flag; -1 when there is none. With an index only the symbol's records
-// are visited, from the last one down, and the first that matches is the last match.
-qsizetype LastMatch(const IsotopeTable& table, const IsotopeNameIndex* index, const QString& symbol,
+// a massNumber of 0, carries the main flag; -1 when there is none. Only the symbol's records are visited, from
+// the last one down, so the first that matches is the last match.
+qsizetype LastMatch(const IsotopeTable& table, const IsotopeNameIndex& index, const QString& symbol,
                     std::int32_t massNumber) {
-  const auto isotopeMatches = [massNumber](const classIsotope& record) {
-    return massNumber != 0 ? record.A == massNumber : record.Main;
-  };
-  if (index != nullptr) {
-    const std::span<const std::size_t> positions = index->PositionsOf(symbol);
-    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
-      if (*it < table.size() && isotopeMatches(*table[*it])) return static_cast<qsizetype>(*it);
-    return -1;
+  const std::span<const std::size_t> positions = index.PositionsOf(symbol);
+  for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+    if (*it >= table.size()) continue;
+    const classIsotope& record = *table[*it];
+    if (massNumber != 0 ? record.A == massNumber : record.Main) return static_cast<qsizetype>(*it);
   }
-  qsizetype match = -1;
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (platform::Lowercase(table[i]->Name) == symbol && isotopeMatches(*table[i])) match = static_cast<qsizetype>(i);
-  return match;
+  return -1;
 }
 
 // Positions in a token are 1-based Int32; a part too long for them cannot be read as a token.
@@ -52,6 +47,10 @@ QString ParseSpecies(const QString& text, double& mass, const IsotopeTable& tabl
     if (!platform::Trim(part).isEmpty()) tokens.append(part);
   }
 
+  // Without the loaded table's index, one is made for this call.
+  std::optional<IsotopeNameIndex> ownIndex;
+  if (index == nullptr) index = &ownIndex.emplace(table);
+
   QString result;
   double sum = 0.0;
 
@@ -75,7 +74,7 @@ QString ParseSpecies(const QString& text, double& mass, const IsotopeTable& tabl
 
     // Without a mass number the element's main isotope is meant. When several records match, the last one
     // in table order is taken.
-    const qsizetype match = LastMatch(table, index, symbol, massNumber);
+    const qsizetype match = LastMatch(table, *index, symbol, massNumber);
     if (match < 0) continue;  // an unknown symbol or isotope leaves no trace
     const classIsotope& record = *table[static_cast<std::size_t>(match)];
 

@@ -11,6 +11,6 @@
 // u stored in mass. A token that matches no record is dropped; nothing recognised gives "" and 0. Where
 // several records match a token, the last one in table order is taken. Calls against the same table reuse
 // an index of its names built by the first one.
-// With an index over table, a token visits only the records of its own symbol; the result is the same.
+// index is the index over table when there is one (the loaded table has); without it one is made for the call.
 QString ParseSpecies(const QString& text, double& mass, const IsotopeTable& table,
                      const IsotopeNameIndex* index = nullptr);
