@@ -1,0 +1,106 @@
+// The species parser on arbitrary typed text, against the program's own isotope table (loaded once from
+// resources/Abundances.txt through the program's reader, with its name index). Findings besides the
+// sanitizers': the indexed and the unindexed look-up disagree, a mass that is not finite or that disagrees with
+// the text, or a normalised text that does not read back as itself.
+#include "isotope_table/isotope.h"
+#include "platform/files.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+#include "species_window/species_parser.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QString>
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+IsotopeTable* table = nullptr;
+const IsotopeNameIndex* nameIndex = nullptr;
+// Every record has a mass number above 0 and no two share name and mass number, so each token of a
+// normalised text names exactly the record it came from.
+bool readsBackUniquely = true;
+
+[[noreturn]] void Finding(const char* what, const QString& text) {
+  std::fprintf(stderr, "fuzz_species_parser: %s for \"%s\"\n", what, text.toUtf8().constData());
+  std::abort();
+}
+
+// The unindexed look-up visits every record of the table for every token, so it is compared on the input's
+// first few tokens only (the parser drops blank parts, so the tokens joined by single spaces read as the same
+// tokens); the rest of the checks see the whole input.
+constexpr qsizetype kComparedTokens = 2;
+
+QString FirstTokens(const QString& typed) {
+  QStringList parts = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (parts.size() > kComparedTokens) parts.resize(kComparedTokens);
+  return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  platform::SetMessageSink([](const QString& text) {
+    std::fprintf(stderr, "fuzz_species_parser: the isotope file gave a message: %s\n", text.toUtf8().constData());
+    std::abort();
+  });
+  const std::optional<QString> text =
+      platform::FolderItem(QStringLiteral(VELLORIN_SOURCE_DIR "/resources/Abundances.txt")).ReadAllText();
+  if (!text) {
+    std::fprintf(stderr, "fuzz_species_parser: cannot read resources/Abundances.txt\n");
+    std::abort();
+  }
+  table = new IsotopeTable;
+  if (!LoadIsotopeText(*text, *table) || table->empty()) std::abort();
+  nameIndex = new IsotopeNameIndex(*table);
+
+  QSet<QString> seen;
+  for (const auto& record : *table) {
+    const QString key = platform::Lowercase(record->Name) + QLatin1Char('/') + platform::Str(record->A);
+    if (record->A <= 0 || seen.contains(key)) readsBackUniquely = false;
+    seen.insert(key);
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+  double mass = -1.0;
+  const QString species = ParseSpecies(typed, mass, *table, nameIndex);
+
+  if (!std::isfinite(mass) || mass < 0.0) Finding("a mass that is not finite or below 0", typed);
+  // Every mass in the table is above 0, so an empty result and a mass of 0 go together.
+  if (species.isEmpty() != (mass == 0.0)) Finding("the text and the mass disagree on whether anything matched", typed);
+  if (species.startsWith(QLatin1Char(' ')) || species.endsWith(QLatin1Char(' ')) ||
+      species.contains(QStringLiteral("  ")))
+    Finding("the normalised text is not single-spaced", typed);
+
+  {
+    const QString first = FirstTokens(typed);
+    double indexedMass = -1.0;
+    double unindexedMass = -1.0;
+    const QString indexed = ParseSpecies(first, indexedMass, *table, nameIndex);
+    const QString unindexed = ParseSpecies(first, unindexedMass, *table, nullptr);
+    if (unindexed != indexed ||
+        std::bit_cast<std::uint64_t>(unindexedMass) != std::bit_cast<std::uint64_t>(indexedMass))
+      Finding("the indexed and the unindexed look-up disagree", first);
+  }
+
+  // The normalised text reads back as itself with the same mass: each token names its record's mass number
+  // and symbol and keeps its count.
+  if (readsBackUniquely) {
+    double again = -1.0;
+    const QString reread = ParseSpecies(species, again, *table, nameIndex);
+    if (reread != species || std::bit_cast<std::uint64_t>(again) != std::bit_cast<std::uint64_t>(mass))
+      Finding("the normalised text does not read back as itself", typed);
+  }
+  return 0;
+}
