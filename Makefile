@@ -11,7 +11,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
 FUZZ_SECONDS ?= 30
-STARTUP_RUNS ?= 15
+STARTUP_RUNS ?= 25
 JOBS ?= $(shell nproc)
 
 PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -46,9 +46,10 @@ test-asan: asan-build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The benchmarks are built (and so kept compiling) in the test build; the sanitizer build leaves them out.
 asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DVELLORIN_WERROR=ON \
-	      -DVELLORIN_SANITIZE=ON
+	      -DVELLORIN_SANITIZE=ON -DVELLORIN_BENCHMARKS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS on a copy of its seeds in fuzz/corpus; any finding fails.

@@ -6,12 +6,12 @@
 #   measure_startup.sh BUILD_DIR [REPETITIONS]
 #
 # BUILD_DIR is a build tree with bin/vellorin, bin/bare_qt_window and bin/window_startup_probe (a Release build
-# is what the figures are meant for); REPETITIONS defaults to 15. Each program is started once before the
+# is what the figures are meant for); REPETITIONS defaults to 25. Each program is started once before the
 # measured runs, so that both find the font cache warm. The target: both ratios at most 1.15.
 set -u
 
 build=${1:?usage: measure_startup.sh BUILD_DIR [REPETITIONS]}
-repetitions=${2:-15}
+repetitions=${2:-25}
 probe=$build/bin/window_startup_probe
 for file in "$build/bin/vellorin" "$build/bin/bare_qt_window" "$probe"; do
   [ -x "$file" ] || { echo "measure_startup.sh: $file is not built" >&2; exit 1; }
