@@ -1,13 +1,17 @@
 // The isotope reader on arbitrary file contents: the bytes are decoded as the program decodes the isotope
 // file (UTF-8) and loaded through LoadIsotopeText, records and main-isotope marks. Besides the sanitizers'
 // findings it checks what the reader promises: one record per line up to the first malformed one, and main
-// marks that follow the rule "strictly the most abundant of its name".
+// marks that follow the rule "strictly the most abundant of its name". On whatever table loads, the species
+// parser's indexed look-up must agree with its scan of the whole table, whatever the names hold.
 #include "isotope_table/isotope.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "species_window/species_parser.h"
 
 #include <QHash>
 #include <QString>
+
+#include <bit>
 
 #include <cmath>
 #include <cstddef>
@@ -82,6 +86,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++seen;
     }
     if (seen != table.size()) Finding("the name index holds a record twice");
+
+    // Each of the first records' names typed with and without its mass number (on small tables: the scan
+    // visits every record for every token).
+    for (std::size_t i = 0; table.size() <= 200 && i < table.size() && i < 8; ++i) {
+      const QString name = table[i]->Name;
+      for (const QString& typed : {name, platform::Str(table[i]->A) + name, name + QStringLiteral("2 c")}) {
+        double indexedMass = 0.0;
+        double scannedMass = 0.0;
+        const QString indexed = ParseSpecies(typed, indexedMass, table, &index);
+        const QString scanned = ParseSpecies(typed, scannedMass, table, nullptr);
+        if (indexed != scanned ||
+            std::bit_cast<std::uint64_t>(indexedMass) != std::bit_cast<std::uint64_t>(scannedMass))
+          Finding("the parser's indexed and unindexed look-ups disagree on this table");
+      }
+    }
   }
   return 0;
 }
