@@ -176,7 +176,8 @@ const bool kParseRegistered = [] {
                                      Parse(state, text, table(), true);
                                    })
           ->Unit(benchmark::kMicrosecond);
-  // For comparison: without the index every token visits every record, and the cost grows with the table.
+  // For comparison: given no index, the parser has to go through the whole table for each call, and the cost
+  // grows with the table.
   for (const auto& [tableName, table] : {tables[1], tables[2]})
     benchmark::RegisterBenchmark((std::string("Parse/c 15n/") + tableName + " without index").c_str(),
                                  [table = table](benchmark::State& state) {

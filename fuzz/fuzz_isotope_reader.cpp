@@ -2,11 +2,13 @@
 // file (UTF-8) and loaded through LoadIsotopeText, records and main-isotope marks. Besides the sanitizers'
 // findings it checks what the reader promises: one record per line up to the first malformed one, and main
 // marks that follow the rule "strictly the most abundant of its name". On whatever table loads, the species
-// parser's indexed look-up must agree with its scan of the whole table, whatever the names hold.
+// parser must read the names the same with the table's index, without it, and as a plain scan of the whole
+// table does (fuzz/reference_parser.h), whatever the names hold.
 #include "isotope_table/isotope.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "species_window/species_parser.h"
+#include "reference_parser.h"
 
 #include <QHash>
 #include <QString>
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -89,16 +92,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each of the first records' names typed with and without its mass number (on small tables: the scan
     // visits every record for every token).
+    const std::vector<QString> lowerCaseNames =
+        table.size() <= 200 ? fuzz::LowerCaseNames(table) : std::vector<QString>();
     for (std::size_t i = 0; table.size() <= 200 && i < table.size() && i < 8; ++i) {
       const QString name = table[i]->Name;
       for (const QString& typed : {name, platform::Str(table[i]->A) + name, name + QStringLiteral("2 c")}) {
         double indexedMass = 0.0;
-        double scannedMass = 0.0;
+        double withoutMass = 0.0;
+        double referenceMass = 0.0;
         const QString indexed = ParseSpecies(typed, indexedMass, table, &index);
-        const QString scanned = ParseSpecies(typed, scannedMass, table, nullptr);
-        if (indexed != scanned ||
-            std::bit_cast<std::uint64_t>(indexedMass) != std::bit_cast<std::uint64_t>(scannedMass))
-          Finding("the parser's indexed and unindexed look-ups disagree on this table");
+        const QString without = ParseSpecies(typed, withoutMass, table, nullptr);
+        const QString reference = fuzz::ReferenceParse(typed, referenceMass, table, lowerCaseNames);
+        const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+        if (indexed != without || bits(indexedMass) != bits(withoutMass))
+          Finding("the parser with the table's index and without it disagree on this table");
+        if (indexed != reference || bits(indexedMass) != bits(referenceMass))
+          Finding("the parser disagrees with a scan of the whole table");
       }
     }
   }

@@ -1,12 +1,14 @@
 // The species parser on arbitrary typed text, against the program's own isotope table (loaded once from
 // resources/Abundances.txt through the program's reader, with its name index). Findings besides the
-// sanitizers': the indexed and the unindexed look-up disagree, a mass that is not finite or that disagrees with
+// sanitizers': the parser with the table's index disagrees with a plain reading that scans the whole table
+// (fuzz/reference_parser.h) or with itself given no index, a mass that is not finite or that disagrees with
 // the text, or a normalised text that does not read back as itself.
 #include "isotope_table/isotope.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 #include "species_window/species_parser.h"
+#include "reference_parser.h"
 
 #include <QSet>
 #include <QStringList>
@@ -19,11 +21,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
 IsotopeTable* table = nullptr;
 const IsotopeNameIndex* nameIndex = nullptr;
+const std::vector<QString>* lowerCaseNames = nullptr;
 // Every record has a mass number above 0 and no two share name and mass number, so each token of a
 // normalised text names exactly the record it came from.
 bool readsBackUniquely = true;
@@ -33,9 +37,9 @@ bool readsBackUniquely = true;
   std::abort();
 }
 
-// The unindexed look-up visits every record of the table for every token, so it is compared on the input's
-// first few tokens only (the parser drops blank parts, so the tokens joined by single spaces read as the same
-// tokens); the rest of the checks see the whole input.
+// The parser given no index is compared on the input's first few tokens only, since it has to visit the whole
+// table for them (the parser drops blank parts, so the tokens joined by single spaces read as the same tokens);
+// the rest of the checks see the whole input.
 constexpr qsizetype kComparedTokens = 2;
 
 QString FirstTokens(const QString& typed) {
@@ -60,6 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   table = new IsotopeTable;
   if (!LoadIsotopeText(*text, *table) || table->empty()) std::abort();
   nameIndex = new IsotopeNameIndex(*table);
+  lowerCaseNames = new std::vector<QString>(fuzz::LowerCaseNames(*table));
 
   QSet<QString> seen;
   for (const auto& record : *table) {
@@ -83,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       species.contains(QStringLiteral("  ")))
     Finding("the normalised text is not single-spaced", typed);
 
+  double referenceMass = -1.0;
+  const QString reference = fuzz::ReferenceParse(typed, referenceMass, *table, *lowerCaseNames);
+  if (reference != species || std::bit_cast<std::uint64_t>(referenceMass) != std::bit_cast<std::uint64_t>(mass))
+    Finding("the parser disagrees with a scan of the whole table", typed);
+
   {
     const QString first = FirstTokens(typed);
     double indexedMass = -1.0;
@@ -91,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString unindexed = ParseSpecies(first, unindexedMass, *table, nullptr);
     if (unindexed != indexed ||
         std::bit_cast<std::uint64_t>(unindexedMass) != std::bit_cast<std::uint64_t>(indexedMass))
-      Finding("the indexed and the unindexed look-up disagree", first);
+      Finding("the parser with the table's index and without it disagree", first);
   }
 
   // The normalised text reads back as itself with the same mass: each token names its record's mass number
