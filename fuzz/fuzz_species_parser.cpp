@@ -1,8 +1,9 @@
 // The species parser on arbitrary typed text, against the program's own isotope table (loaded once from
 // resources/Abundances.txt through the program's reader, with its name index). Findings besides the
 // sanitizers': the parser with the table's index disagrees with a plain reading that scans the whole table
-// (fuzz/reference_parser.h) or with itself given no index, a mass that is not finite or that disagrees with
-// the text, or a normalised text that does not read back as itself.
+// (fuzz/reference_parser.h), a mass that is not finite or that disagrees with the text, or a normalised text
+// that does not read back as itself. (The parser given no index is compared on tables of every kind by
+// fuzz_isotope_reader.)
 #include "isotope_table/isotope.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -11,7 +12,6 @@
 #include "reference_parser.h"
 
 #include <QSet>
-#include <QStringList>
 #include <QString>
 
 #include <bit>
@@ -35,17 +35,6 @@ bool readsBackUniquely = true;
 [[noreturn]] void Finding(const char* what, const QString& text) {
   std::fprintf(stderr, "fuzz_species_parser: %s for \"%s\"\n", what, text.toUtf8().constData());
   std::abort();
-}
-
-// The parser given no index is compared on the input's first few tokens only, since it has to visit the whole
-// table for them (the parser drops blank parts, so the tokens joined by single spaces read as the same tokens);
-// the rest of the checks see the whole input.
-constexpr qsizetype kComparedTokens = 2;
-
-QString FirstTokens(const QString& typed) {
-  QStringList parts = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  if (parts.size() > kComparedTokens) parts.resize(kComparedTokens);
-  return parts.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -92,17 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString reference = fuzz::ReferenceParse(typed, referenceMass, *table, *lowerCaseNames);
   if (reference != species || std::bit_cast<std::uint64_t>(referenceMass) != std::bit_cast<std::uint64_t>(mass))
     Finding("the parser disagrees with a scan of the whole table", typed);
-
-  {
-    const QString first = FirstTokens(typed);
-    double indexedMass = -1.0;
-    double unindexedMass = -1.0;
-    const QString indexed = ParseSpecies(first, indexedMass, *table, nameIndex);
-    const QString unindexed = ParseSpecies(first, unindexedMass, *table, nullptr);
-    if (unindexed != indexed ||
-        std::bit_cast<std::uint64_t>(unindexedMass) != std::bit_cast<std::uint64_t>(indexedMass))
-      Finding("the parser with the table's index and without it disagree", first);
-  }
 
   // The normalised text reads back as itself with the same mass: each token names its record's mass number
   // and symbol and keeps its count.
