@@ -70,12 +70,14 @@ leaks: asan-build
 	$(LSAN_ENV) QT_QPA_PLATFORM=offscreen $(ASAN_BUILD)/bin/gui_tests --gtest_brief=1
 	@echo "leaks: no leak of the program's own"
 
-# Benchmarks and the start-up comparison in a Release build; figures only, nothing fails on them.
+# Benchmarks and the start-up comparison in a Release build; figures only (medians of three runs where
+# repeated), nothing fails on them.
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELLORIN_WERROR=ON \
 	      -DVELLORIN_BENCHMARKS=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	$(BENCH_BUILD)/bin/core_benchmarks --benchmark_out=$(BENCH_BUILD)/core.json --benchmark_out_format=json
+	$(BENCH_BUILD)/bin/core_benchmarks --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+	  --benchmark_min_time=0.2 --benchmark_out=$(BENCH_BUILD)/core.json --benchmark_out_format=json
 	$(BENCH_BUILD)/bin/species_entry_benchmarks --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
 	  --benchmark_out=$(BENCH_BUILD)/species_entry.json --benchmark_out_format=json
 	tools/measure_startup.sh $(BENCH_BUILD) $(STARTUP_RUNS)
