@@ -25,17 +25,31 @@ Qt::Alignment ToQtAlignment(std::int32_t alignment) {
   }
 }
 
+// A sort key's text with its number, read once per sort (and kept with the cell until its text changes):
+// reading the number is what a comparison costs most, and a sort compares each key about log2(rows) times.
+struct SortKey {
+  const QString* text;
+  std::optional<double> number;
+};
+
+SortKey MakeSortKey(const QString& text) { return {&text, AsNumber(text)}; }
+
+SortKey MakeSortKey(const ListboxCell& cell) {
+  if (!cell.sortNumber) cell.sortNumber = AsNumber(cell.text);
+  return {&cell.text, *cell.sortNumber};
+}
+
+bool KeyLess(const SortKey& a, const SortKey& b) {
+  if (a.number && b.number) return *a.number < *b.number;
+  if (a.number || b.number) return a.number.has_value();  // numbers first
+  const int folded = QString::compare(*a.text, *b.text, Qt::CaseInsensitive);
+  if (folded != 0) return folded < 0;
+  return QString::compare(*a.text, *b.text, Qt::CaseSensitive) < 0;
+}
+
 }  // namespace
 
-bool SortKeyLess(const QString& a, const QString& b) {
-  const std::optional<double> x = AsNumber(a);
-  const std::optional<double> y = AsNumber(b);
-  if (x && y) return *x < *y;
-  if (x || y) return x.has_value();  // numbers first
-  const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-  if (folded != 0) return folded < 0;
-  return QString::compare(a, b, Qt::CaseSensitive) < 0;
-}
+bool SortKeyLess(const QString& a, const QString& b) { return KeyLess(MakeSortKey(a), MakeSortKey(b)); }
 
 int ListboxModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -151,8 +165,12 @@ void ListboxModel::CellChanged(int row, int column, const QList<int>& roles) {
 }
 
 void ListboxModel::SetText(int row, int column, const QString& text) {
-  if (!HasCell(row, column)) return;
-  MutableCell(row, column).text = text;
+  // Writing a cell's own text again changes nothing, and the view is not asked to repaint it: the differences
+  // rewrite every row at every entry, and most rows keep their texts.
+  if (!HasCell(row, column) || Cell(row, column).text == text) return;
+  ListboxCell& cell = MutableCell(row, column);
+  cell.text = text;
+  cell.sortNumber.reset();
   CellChanged(row, column, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
@@ -192,11 +210,16 @@ void ListboxModel::SortBy(int column, std::int32_t direction) {
   if (!HasColumn(column) || rows_.size() < 2) return;
   std::vector<int> order(rows_.size());  // order[new position] = old position
   std::iota(order.begin(), order.end(), 0);
-  const auto key = [&](int row) -> const QString& { return Cell(row, column).text; };
+  std::vector<SortKey> keys;
+  keys.reserve(rows_.size());
+  for (int row = 0; row < rowCount(); ++row) keys.push_back(MakeSortKey(Cell(row, column)));
+  const auto key = [&keys](int row) -> const SortKey& { return keys[static_cast<std::size_t>(row)]; };
   if (direction >= 0)
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return SortKeyLess(key(a), key(b)); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return KeyLess(key(a), key(b)); });
   else
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return SortKeyLess(key(b), key(a)); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return KeyLess(key(b), key(a)); });
+  // Rows already in order stay as they are, and the view has nothing to lay out again.
+  if (std::is_sorted(order.begin(), order.end())) return;
 
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> newPosition(rows_.size());

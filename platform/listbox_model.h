@@ -21,6 +21,9 @@ struct ListboxCell {
   bool checked = false;
   std::int32_t alignment = Listbox::AlignDefault;  // AlignDefault: the column's alignment
   std::optional<std::int32_t> alignmentOffset;     // none: the column's offset
+  // The text read as a number by the last sort, kept until the text changes: a list sorted again after every
+  // new row reads each text once, not at every sort.
+  mutable std::optional<std::optional<double>> sortNumber;
 };
 
 struct ListboxColumn {

@@ -315,6 +315,25 @@ TEST_F(ListboxTest, OrderFollowsTheNumbersTheKeysShowAndKeepsEqualKeysInPlace) {
   EXPECT_EQ(SpeciesColumn().mid(5), (QStringList{"heavy", "very heavy"}));
 }
 
+TEST_F(ListboxTest, SortingAgainReadsTheKeysAsTheyAreNow) {
+  // State: sorted once, so every key has been read as a number.
+  AddSpecies(QStringLiteral("C"), 12.0);
+  AddSpecies(QStringLiteral("O"), 15.9949);
+  AddSpecies(QStringLiteral("Fe"), 55.9349);
+  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetSortedColumn(0);
+  list_->Sort();
+  ASSERT_EQ(SpeciesColumn(), (QStringList{"C", "O", "Fe"}));
+
+  // Action: the lightest row's key becomes the heaviest, and the heaviest's a text; then the list sorts again.
+  list_->SetCell(0, 0, QStringLiteral("00100.000"));
+  list_->SetCell(2, 0, QStringLiteral("none"));
+  list_->Sort();
+
+  // Expected: the order of the new keys, not of the ones read before.
+  EXPECT_EQ(SpeciesColumn(), (QStringList{"O", "C", "Fe"}));
+}
+
 TEST_F(ListboxTest, HeadingPressLeavesTheOrderToTheProgram) {
   // State: rows added out of mass order; the key column is the sorted column but nothing has sorted yet.
   AddSpecies(QStringLiteral("b heavy"), 100000.5);
