@@ -375,15 +375,28 @@ TEST_F(RealIsotopeFile, ElementWithoutNaturalIsotopesIsNamedByMassNumberOnly) {
 
 }  // namespace
 
-TEST_F(RealIsotopeFile, IndexedLookUpNamesEveryNuclideAsAVisitOfEveryRecordDoes) {
+TEST_F(RealIsotopeFile, EveryNuclideIsNamedByItsMassNumberAndEveryMainIsotopeBySymbolAlone) {
+  // The parser looks records up through an index by symbol; every record of the file must be reachable, and
+  // by the last record of its name in file order, as a visit of every record finds it.
   const IsotopeNameIndex index(*table_);
+  std::vector<QString> lowered;
+  for (const auto& record : *table_) lowered.push_back(record->Name.toLower());
+  const auto lastMatch = [&lowered](const QString& symbol, std::int32_t a) {
+    const classIsotope* match = nullptr;
+    for (std::size_t i = 0; i < table_->size(); ++i) {
+      const classIsotope& record = *(*table_)[i];
+      if (lowered[i] == symbol && (a != 0 ? record.A == a : record.Main)) match = &record;
+    }
+    return match;
+  };
   for (const auto& record : *table_) {
-    for (const QString& typed : {QString::number(record->A) + record->Name, record->Name.toLower()}) {
-      double visited = -1.0;
-      double indexed = -1.0;
-      ASSERT_EQ(ParseSpecies(typed, indexed, *table_, &index), ParseSpecies(typed, visited, *table_))
-          << typed.toStdString();
-      ASSERT_EQ(indexed, visited) << typed.toStdString();
+    for (const std::int32_t a : {record->A, 0}) {
+      const classIsotope* expected = lastMatch(record->Name.toLower(), a);
+      const QString typed = (a != 0 ? QString::number(a) : QString()) + record->Name.toLower();
+      double mass = -1.0;
+      const QString shown = ParseSpecies(typed, mass, *table_, &index);
+      ASSERT_EQ(shown, expected ? QString::number(expected->A) + expected->Name : QString()) << typed.toStdString();
+      ASSERT_EQ(mass, expected ? expected->Mass : 0.0) << typed.toStdString();
     }
   }
 }

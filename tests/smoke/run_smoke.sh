@@ -24,6 +24,11 @@ app_pid=
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
+  # What the program itself said, if anything.
+  if [ -n "${current_tree:-}" ] && [ -s "$current_tree/stderr" ]; then
+    echo "--- the program's standard error:" >&2
+    tail -n 40 "$current_tree/stderr" >&2
+  fi
 }
 
 for tool in Xvfb xdotool xprop; do
@@ -80,6 +85,7 @@ install_tree() {
 # Starts the program of a tree; its standard error goes to <tree>/stderr.
 start() {
   local tree=$1
+  current_tree=$tree
   (cd "$tree" && exec "$tree/bin/vellorin" 2>"$tree/stderr") &
   app_pid=$!
 }
