@@ -27,14 +27,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "measure_startup.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+. "$(dirname "$0")/../tests/smoke/xvfb.sh"
+start_xvfb "$work" 1280x1024x24 || { echo "measure_startup.sh: Xvfb did not start" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 

@@ -54,20 +54,8 @@ trap 'exit 130' INT TERM
 
 # ---- The X server ------------------------------------------------------------------------------------------
 
-# Xvfb picks a free display and writes its number to the given descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "run_smoke.sh: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=:$(head -n1 "$work/display")
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" 1280x1024x24 || { echo "run_smoke.sh: Xvfb did not start" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
