@@ -13,7 +13,7 @@
 void App::Event_Open() { ReadIsotopes(); }
 
 void App::ReadIsotopes() {
-  if (!Global_here::Isotope) throw platform::NilObjectException("the isotope table does not exist");
+  if (!Global_here::Isotope) throw platform::MissingObjectError("the isotope table does not exist");
   IsotopeTable& table = *Global_here::Isotope;
   if (!table.empty()) {
     // The table is filled once per launch; a second load must not add to it or replace what it holds.
@@ -26,7 +26,7 @@ void App::ReadIsotopes() {
 
 std::shared_ptr<AppClass> App() {
   auto app = std::dynamic_pointer_cast<AppClass>(platform::RegisteredApplication());
-  if (!app) throw platform::NilObjectException("no application object");
+  if (!app) throw platform::MissingObjectError("no application object");
   return app;
 }
 

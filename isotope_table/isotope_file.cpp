@@ -35,7 +35,7 @@ QString CannotRead(const QString& path) {
 }
 
 std::shared_ptr<platform::FolderItem> Required(std::shared_ptr<platform::FolderItem> item) {
-  if (!item) throw platform::NilObjectException("the program's folder could not be found");
+  if (!item) throw platform::MissingObjectError("the program's folder could not be found");
   return item;
 }
 
@@ -62,7 +62,7 @@ QString Abundances() {
   isotope_file::loaded = true;
 
   const QString executable = platform::ExecutableFile();
-  if (executable.isEmpty()) throw platform::NilObjectException("the application has no executable file");
+  if (executable.isEmpty()) throw platform::MissingObjectError("the application has no executable file");
   permaText = isotope_file::ReadFileBeside(executable);
   return permaText;
 }

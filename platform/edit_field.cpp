@@ -200,12 +200,12 @@ void EditField::SelectAll() {
   if (field_ != nullptr) field_->selectAll();
 }
 
-std::int32_t EditField::SelStart() const {
+std::int32_t EditField::SelectionStart() const {
   if (field_ == nullptr) return 0;
   return static_cast<std::int32_t>(field_->hasSelectedText() ? field_->selectionStart() : field_->cursorPosition());
 }
 
-std::int32_t EditField::SelLength() const {
+std::int32_t EditField::SelectionLength() const {
   return field_ != nullptr ? static_cast<std::int32_t>(field_->selectedText().size()) : 0;
 }
 

@@ -22,8 +22,8 @@ class EditField : public RectControl {
   void SetText(const QString& text);
   void SelectAll();
   // The selected text's start (0-based) and length.
-  std::int32_t SelStart() const;
-  std::int32_t SelLength() const;
+  std::int32_t SelectionStart() const;
+  std::int32_t SelectionLength() const;
 
   void RaiseOpen() override;
 

@@ -436,9 +436,9 @@ QPoint Listbox::Impl::Delegate::TextStart(const QString& text, int row, int colu
   const double width = metrics.horizontalAdvance(text);
   double x = textArea.left();
   switch (impl_.model.EffectiveAlignment(row, column)) {
-    case Listbox::AlignCenter: x = textArea.left() + (textArea.width() - width) / 2.0; break;
-    case Listbox::AlignRight: x = textArea.left() + textArea.width() - width; break;
-    case Listbox::AlignDecimal: {
+    case Listbox::Alignment::Centred: x = textArea.left() + (textArea.width() - width) / 2.0; break;
+    case Listbox::Alignment::Right: x = textArea.left() + textArea.width() - width; break;
+    case Listbox::Alignment::DecimalPoint: {
       const qsizetype point = text.indexOf(QLatin1Char('.'));
       const double wholePart = metrics.horizontalAdvance(point < 0 ? text : text.left(point));
       x = cellWidth - wholePart;
@@ -509,7 +509,7 @@ std::int32_t Listbox::ColumnWidth(std::int32_t column) const {
 void Listbox::SetColumnType(std::int32_t column, std::int32_t type) { impl_->model.SetColumnType(column, type); }
 
 std::int32_t Listbox::ColumnType(std::int32_t column) const {
-  return impl_->model.HasColumn(column) ? impl_->model.Column(column).type : TypeDefault;
+  return impl_->model.HasColumn(column) ? impl_->model.Column(column).type : CellType::Unset;
 }
 
 void Listbox::SetColumnAlignment(std::int32_t column, std::int32_t alignment) {

@@ -19,11 +19,16 @@ using CellTagValue = std::variant<std::monostate, double, bool, std::int32_t, QS
 
 class Listbox : public RectControl {
  public:
-  // Column types and alignments as the program passes them.
-  static constexpr std::int32_t TypeDefault = 0, TypeNormal = 1, TypeCheckBox = 2;
-  static constexpr std::int32_t AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3,
-                                AlignDecimal = 4;
-  static constexpr std::int32_t SortAscending = 1, SortDescending = -1;
+  // The codes the program passes for a column's cell type, a column's or cell's alignment and a sort order.
+  struct CellType {
+    static constexpr std::int32_t Unset = 0, PlainText = 1, CheckBox = 2;
+  };
+  struct Alignment {
+    static constexpr std::int32_t Unset = 0, Left = 1, Centred = 2, Right = 3, DecimalPoint = 4;
+  };
+  struct SortOrder {
+    static constexpr std::int32_t Ascending = 1, Descending = -1;
+  };
 
   Listbox();
   ~Listbox() override;
@@ -38,9 +43,9 @@ class Listbox : public RectControl {
   std::int32_t ColumnWidth(std::int32_t column) const;  // the current width in pixels
   void SetColumnType(std::int32_t column, std::int32_t type);
   std::int32_t ColumnType(std::int32_t column) const;
-  // Alignment places a cell's text inside the cell, less a small margin at each side: AlignDefault and
-  // AlignLeft from the left, AlignCenter centred, AlignRight ending at the right. The offset moves the text by
-  // that many pixels, to the right when positive. AlignDecimal puts the text's decimal point (its first ".")
+  // Alignment places a cell's text inside the cell, less a small margin at each side: Unset and Left
+  // from the left, Centred centred, Right ending at the right. The offset moves the text by
+  // that many pixels, to the right when positive. DecimalPoint puts the text's decimal point (its first ".")
   // at offset pixels from the cell's right edge, so the points of all such cells with one offset stand on one
   // vertical line (-35 puts it 35 pixels in from the right edge); a text without a point ends there. A cell's
   // own alignment and offset, where set, take the place of its column's.

@@ -18,9 +18,9 @@ std::optional<double> AsNumber(const QString& text) {
 
 Qt::Alignment ToQtAlignment(std::int32_t alignment) {
   switch (alignment) {
-    case Listbox::AlignCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Listbox::AlignRight:
-    case Listbox::AlignDecimal: return Qt::AlignRight | Qt::AlignVCenter;
+    case Listbox::Alignment::Centred: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Listbox::Alignment::Right:
+    case Listbox::Alignment::DecimalPoint: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
@@ -66,7 +66,7 @@ QVariant ListboxModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return cell.text;
     case Qt::CheckStateRole:
-      if (Column(index.column()).type != Listbox::TypeCheckBox) return {};
+      if (Column(index.column()).type != Listbox::CellType::CheckBox) return {};
       return cell.checked ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(ToQtAlignment(EffectiveAlignment(index.row(), index.column())));
@@ -83,14 +83,14 @@ QVariant ListboxModel::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags ListboxModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-  if (HasColumn(index.column()) && Column(index.column()).type == Listbox::TypeCheckBox)
+  if (HasColumn(index.column()) && Column(index.column()).type == Listbox::CellType::CheckBox)
     flags |= Qt::ItemIsUserCheckable;
   return flags;
 }
 
 bool ListboxModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::CheckStateRole || !index.isValid() || !HasCell(index.row(), index.column()) ||
-      Column(index.column()).type != Listbox::TypeCheckBox)
+      Column(index.column()).type != Listbox::CellType::CheckBox)
     return false;
   const int row = index.row();
   const int column = index.column();
@@ -199,7 +199,7 @@ void ListboxModel::SetCellAlignmentOffset(int row, int column, std::int32_t offs
 
 std::int32_t ListboxModel::EffectiveAlignment(int row, int column) const {
   const std::int32_t own = Cell(row, column).alignment;
-  return own != Listbox::AlignDefault ? own : Column(column).alignment;
+  return own != Listbox::Alignment::Unset ? own : Column(column).alignment;
 }
 
 std::int32_t ListboxModel::EffectiveOffset(int row, int column) const {

@@ -19,7 +19,7 @@ struct ListboxCell {
   QString text;
   CellTagValue tag;
   bool checked = false;
-  std::int32_t alignment = Listbox::AlignDefault;  // AlignDefault: the column's alignment
+  std::int32_t alignment = Listbox::Alignment::Unset;  // Unset: the column's alignment
   std::optional<std::int32_t> alignmentOffset;     // none: the column's offset
   // The text read as a number by the last sort, kept until the text changes: a list sorted again after every
   // new row reads each text once, not at every sort.
@@ -28,10 +28,10 @@ struct ListboxCell {
 
 struct ListboxColumn {
   QString heading;
-  std::int32_t type = Listbox::TypeDefault;
-  std::int32_t alignment = Listbox::AlignDefault;
+  std::int32_t type = Listbox::CellType::Unset;
+  std::int32_t alignment = Listbox::Alignment::Unset;
   std::int32_t alignmentOffset = 0;
-  std::int32_t sortDirection = Listbox::SortAscending;
+  std::int32_t sortDirection = Listbox::SortOrder::Ascending;
 };
 
 // True when the text a sorts before b in ascending order. Texts that are numbers (a decimal number, blanks

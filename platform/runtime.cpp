@@ -54,16 +54,16 @@ QString ExecutableFile() {
 }
 
 void ReportUnhandledException(const std::exception_ptr& error) {
-  QString what = QStringLiteral("unknown exception");
+  QString what = QStringLiteral("no description of the error is available");
   try {
     if (error) std::rethrow_exception(error);
-  } catch (const NilObjectException& e) {
-    what = QStringLiteral("NilObjectException: ") + QString::fromUtf8(e.what());
+  } catch (const MissingObjectError& e) {
+    what = QStringLiteral("Something the program needs is missing: ") + QString::fromUtf8(e.what());
   } catch (const std::exception& e) {
     what = QString::fromUtf8(e.what());
   } catch (...) {
   }
-  MsgBox(QStringLiteral("An exception was not handled:") + QStringLiteral("\n") + what);
+  MsgBox(QStringLiteral("The program met an error it could not handle:") + QStringLiteral("\n") + what);
 }
 
 }  // namespace platform

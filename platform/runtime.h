@@ -32,9 +32,9 @@ void ResetQuitRequest();
 QString ExecutableFile();
 
 // Raised when the program reaches through an object that is not there, like a lookup that found nothing.
-class NilObjectException : public std::runtime_error {
+class MissingObjectError : public std::runtime_error {
  public:
-  explicit NilObjectException(const char* what) : std::runtime_error(what) {}
+  explicit MissingObjectError(const char* what) : std::runtime_error(what) {}
 };
 
 // The report of an exception that escaped an event handler or the start-up: shows a message naming it.

@@ -59,11 +59,11 @@ class Window : public PropertyTarget {
   void _AddControl(const QString& name, std::shared_ptr<RectControl> control);
   // The control registered under name, or nullptr.
   RectControl* RuntimeWindowControlByName(const QString& name) const;
-  // The control registered under name as type T; throws NilObjectException when there is none of that type.
+  // The control registered under name as type T; throws MissingObjectError when there is none of that type.
   template <class T>
   T& Control(const QString& name) const {
     auto* control = dynamic_cast<T*>(RuntimeWindowControlByName(name));
-    if (control == nullptr) throw NilObjectException("no control of that name and class");
+    if (control == nullptr) throw MissingObjectError("no control of that name and class");
     return *control;
   }
   std::vector<RectControl*> Controls() const;

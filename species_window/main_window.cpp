@@ -17,7 +17,7 @@ std::shared_ptr<MainWindow> Main() {
     held = window;
   }
   auto window = std::dynamic_pointer_cast<MainWindow>(held);
-  if (!window) throw platform::NilObjectException("the window held as Main.Main is no Main.Main");
+  if (!window) throw platform::MissingObjectError("the window held as Main.Main is no Main.Main");
   return window;
 }
 
@@ -25,7 +25,7 @@ void Main::Event_Close() { platform::Quit(0); }
 
 std::shared_ptr<platform::MenuItem> Main::MenuItemNamed(const QString& name) const {
   const auto bar = GetMenuBar();
-  if (!bar) throw platform::NilObjectException("the window has no menu bar");
+  if (!bar) throw platform::MissingObjectError("the window has no menu bar");
   return bar->_Lookup(name);
 }
 
@@ -41,7 +41,7 @@ std::shared_ptr<platform::MenuItem> Main::EditUndo() const { return MenuItemName
 std::shared_ptr<platform::MenuItem> Main::FileMenu() const { return MenuItemNamed(QStringLiteral("FileMenu")); }
 std::shared_ptr<platform::QuitMenuItem> Main::FileQuit() const {
   auto item = std::dynamic_pointer_cast<platform::QuitMenuItem>(MenuItemNamed(QStringLiteral("FileQuit")));
-  if (!item) throw platform::NilObjectException("FileQuit is no quit item");
+  if (!item) throw platform::MissingObjectError("FileQuit is no quit item");
   return item;
 }
 

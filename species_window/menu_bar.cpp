@@ -20,7 +20,7 @@ std::shared_ptr<platform::MenuItem> MakeItem(const char* name, const char* text,
 // Each entry finds its menu in the bar anew by the menu's name.
 void AppendTo(platform::MenuBar& bar, const char* menuName, std::shared_ptr<platform::MenuItem> item) {
   const auto menu = bar.Child(QString::fromUtf8(menuName));
-  if (!menu) throw platform::NilObjectException("menu not found");
+  if (!menu) throw platform::MissingObjectError("menu not found");
   menu->Append(std::move(item));
 }
 

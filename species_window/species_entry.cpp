@@ -20,7 +20,7 @@ bool Main::EF_SpeciesEnter_KeyDown(platform::EditField& Me, const QString& key) 
     // The hidden sort key: five integer digits keep the key texts in mass order.
     list().SetCell(newRow(), 0, platform::Format(mass, QStringLiteral("00000.000")));
     list().SetCellTag(newRow(), 2, mass);
-    list().SetCellAlignment(newRow(), 2, platform::Listbox::AlignDecimal);
+    list().SetCellAlignment(newRow(), 2, platform::Listbox::Alignment::DecimalPoint);
     list().SetCellAlignmentOffset(newRow(), 2, -35);
     list().SetCellTag(newRow(), 3, false);
     // The new row is still the last one while the differences are worked out.
@@ -28,7 +28,7 @@ bool Main::EF_SpeciesEnter_KeyDown(platform::EditField& Me, const QString& key) 
     Me.SetText(QString());
   }
 
-  list().SetColumnSortDirection(0, platform::Listbox::SortAscending);
+  list().SetColumnSortDirection(0, platform::Listbox::SortOrder::Ascending);
   list().SetSortedColumn(0);
   list().Sort();
   return true;

@@ -7,18 +7,18 @@ namespace Main {
 
 void Main::LBspecies_Open(platform::Listbox& Me) {
   using platform::Listbox;
-  Me.SetColumnType(1, Listbox::TypeNormal);
-  Me.SetColumnType(2, Listbox::TypeNormal);
-  Me.SetColumnType(3, Listbox::TypeCheckBox);
-  Me.SetColumnType(4, Listbox::TypeNormal);
+  Me.SetColumnType(1, Listbox::CellType::PlainText);
+  Me.SetColumnType(2, Listbox::CellType::PlainText);
+  Me.SetColumnType(3, Listbox::CellType::CheckBox);
+  Me.SetColumnType(4, Listbox::CellType::PlainText);
 
   // Species and masses centred (each mass cell is set to decimal alignment as its row is added); the two
   // differences right-aligned a little in from the cell's right edge. Column 0 keeps the list's defaults.
-  Me.SetColumnAlignment(1, Listbox::AlignCenter);
-  Me.SetColumnAlignment(2, Listbox::AlignCenter);
-  Me.SetColumnAlignment(3, Listbox::AlignRight);
+  Me.SetColumnAlignment(1, Listbox::Alignment::Centred);
+  Me.SetColumnAlignment(2, Listbox::Alignment::Centred);
+  Me.SetColumnAlignment(3, Listbox::Alignment::Right);
   Me.SetColumnAlignmentOffset(3, -8);
-  Me.SetColumnAlignment(4, Listbox::AlignRight);
+  Me.SetColumnAlignment(4, Listbox::Alignment::Right);
   Me.SetColumnAlignmentOffset(4, -8);
 }
 

@@ -154,26 +154,26 @@ TEST_F(EditFieldTest, ConsumedMouseDownKeepsTheHandlersSelection) {
   ASSERT_EQ(mouseDowns.size(), 1u);
   EXPECT_EQ(mouseDowns[0], std::make_pair(middle.x(), middle.y()));
   EXPECT_TRUE(field_->HasFocus());
-  EXPECT_EQ(field_->SelStart(), 0);
-  EXPECT_EQ(field_->SelLength(), 6);
+  EXPECT_EQ(field_->SelectionStart(), 0);
+  EXPECT_EQ(field_->SelectionLength(), 6);
 
   // A drag that began with a consumed press does not move the selection either.
   QTest::mousePress(line_, Qt::LeftButton, {}, middle);
   QTest::mouseMove(line_, QPoint(2, middle.y()));
   QTest::mouseRelease(line_, Qt::LeftButton, {}, QPoint(2, middle.y()));
   EXPECT_EQ(mouseDowns.size(), 2u);
-  EXPECT_EQ(field_->SelLength(), 6);
+  EXPECT_EQ(field_->SelectionLength(), 6);
 
   // A double click is a press too, and consuming it keeps the field from selecting a word.
   QTest::mouseDClick(line_, Qt::LeftButton, {}, middle);
   EXPECT_EQ(mouseDowns.size(), 3u);
-  EXPECT_EQ(field_->SelLength(), 6);
+  EXPECT_EQ(field_->SelectionLength(), 6);
 
   // Not consumed, the click is the field's: it places the caret and the selection is gone.
   selectAllOnClick = false;
   QTest::mouseClick(line_, Qt::LeftButton, {}, middle);
   EXPECT_EQ(mouseDowns.size(), 4u);
-  EXPECT_EQ(field_->SelLength(), 0);
+  EXPECT_EQ(field_->SelectionLength(), 0);
 }
 
 TEST_F(EditFieldTest, FieldsTakeTheirRecordsAlignmentAndFont) {

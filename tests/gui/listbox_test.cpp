@@ -52,10 +52,10 @@ class ListboxTest : public ::testing::Test {
     view_ = qobject_cast<QTableView*>(list_->Widget());
     ASSERT_NE(view_, nullptr);
     // The columns as the species list sets them up when it opens.
-    list_->SetColumnType(3, Listbox::TypeCheckBox);
-    list_->SetColumnAlignment(1, Listbox::AlignCenter);
-    list_->SetColumnAlignment(2, Listbox::AlignCenter);
-    list_->SetColumnAlignment(3, Listbox::AlignRight);
+    list_->SetColumnType(3, Listbox::CellType::CheckBox);
+    list_->SetColumnAlignment(1, Listbox::Alignment::Centred);
+    list_->SetColumnAlignment(2, Listbox::Alignment::Centred);
+    list_->SetColumnAlignment(3, Listbox::Alignment::Right);
     list_->SetColumnAlignmentOffset(3, -8);
     Install();
   }
@@ -100,7 +100,7 @@ class ListboxTest : public ::testing::Test {
     list_->SetCell(row, 0, platform::Format(mass, QStringLiteral("00000.000")));
     list_->SetCellTag(row, 2, mass);
     if (decimal) {
-      list_->SetCellAlignment(row, 2, Listbox::AlignDecimal);
+      list_->SetCellAlignment(row, 2, Listbox::Alignment::DecimalPoint);
       list_->SetCellAlignmentOffset(row, 2, -35);
     }
     list_->SetCellTag(row, 3, false);
@@ -237,7 +237,7 @@ TEST_F(ListboxTest, SortingMovesWholeRowsAndKeepsTagTypes) {
   ASSERT_EQ(list_->LastIndex(), 2);
 
   // Action: sort ascending by the key column.
-  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetColumnSortDirection(0, Listbox::SortOrder::Ascending);
   list_->SetSortedColumn(0);
   list_->Sort();
 
@@ -297,12 +297,12 @@ TEST_F(ListboxTest, OrderFollowsTheNumbersTheKeysShowAndKeepsEqualKeysInPlace) {
   AddSpecies(QStringLiteral("zero"), 0.0);
   list_->SetSortedColumn(0);
 
-  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetColumnSortDirection(0, Listbox::SortOrder::Ascending);
   list_->Sort();
   EXPECT_EQ(SpeciesColumn(),
             (QStringList{"zero", "C", "first 99", "second 99", "almost", "heavy", "very heavy"}));
 
-  list_->SetColumnSortDirection(0, Listbox::SortDescending);
+  list_->SetColumnSortDirection(0, Listbox::SortOrder::Descending);
   list_->Sort();
   EXPECT_EQ(SpeciesColumn(),
             (QStringList{"very heavy", "heavy", "almost", "first 99", "second 99", "C", "zero"}));
@@ -310,7 +310,7 @@ TEST_F(ListboxTest, OrderFollowsTheNumbersTheKeysShowAndKeepsEqualKeysInPlace) {
   // Texts that are not numbers sort as text, after the numbers.
   list_->SetCell(0, 0, QStringLiteral("b"));
   list_->SetCell(1, 0, QStringLiteral("A"));
-  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetColumnSortDirection(0, Listbox::SortOrder::Ascending);
   list_->Sort();
   EXPECT_EQ(SpeciesColumn().mid(5), (QStringList{"heavy", "very heavy"}));
 }
@@ -320,7 +320,7 @@ TEST_F(ListboxTest, SortingAgainReadsTheKeysAsTheyAreNow) {
   AddSpecies(QStringLiteral("C"), 12.0);
   AddSpecies(QStringLiteral("O"), 15.9949);
   AddSpecies(QStringLiteral("Fe"), 55.9349);
-  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetColumnSortDirection(0, Listbox::SortOrder::Ascending);
   list_->SetSortedColumn(0);
   list_->Sort();
   ASSERT_EQ(SpeciesColumn(), (QStringList{"C", "O", "Fe"}));
@@ -339,7 +339,7 @@ TEST_F(ListboxTest, HeadingPressLeavesTheOrderToTheProgram) {
   AddSpecies(QStringLiteral("b heavy"), 100000.5);
   AddSpecies(QStringLiteral("c light"), 12.0);
   AddSpecies(QStringLiteral("a middle"), 99999.999);
-  list_->SetColumnSortDirection(0, Listbox::SortAscending);
+  list_->SetColumnSortDirection(0, Listbox::SortOrder::Ascending);
   list_->SetSortedColumn(0);
   const QStringList added = SpeciesColumn();
 

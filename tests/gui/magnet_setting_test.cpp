@@ -249,8 +249,8 @@ TEST_F(MagnetFields, ClickSelectsTheWholeTextWithNoCaretPlaced) {
     // A press and a release in the middle of the text.
     QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
     EXPECT_TRUE(line->hasFocus());
-    EXPECT_EQ(Field(name).SelStart(), 0);
-    EXPECT_EQ(Field(name).SelLength(), line->text().size());
+    EXPECT_EQ(Field(name).SelectionStart(), 0);
+    EXPECT_EQ(Field(name).SelectionLength(), line->text().size());
     EXPECT_EQ(line->selectedText(), line->text());
     EXPECT_FALSE(line->text().isEmpty());
     EnterSpecies(QString());  // back to the species field, as a user's next entry would be

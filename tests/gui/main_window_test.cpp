@@ -55,7 +55,7 @@ TEST_F(MainWindowInstance, AnotherClassHeldUnderItsNameIsAnError) {
   auto impostor = std::make_shared<Impostor>();
   impostor->SetVisible(false);
   impostor->Constructor(impostor);
-  EXPECT_THROW(Main::Main(), platform::NilObjectException);
+  EXPECT_THROW(Main::Main(), platform::MissingObjectError);
 }
 
 TEST_F(MainWindowInstance, ClosingTheWindowAsksToQuitWithZero) {
@@ -88,7 +88,7 @@ TEST_P(MenuItemAccessor, GivesTheItemOfItsNameFromTheWindowsMenuBar) {
 TEST_P(MenuItemAccessor, FailsOnAWindowWithoutMenuBar) {
   const auto window = Main::Main();
   window->SetMenuBar(nullptr);
-  EXPECT_THROW(GetParam().get(*window), platform::NilObjectException);
+  EXPECT_THROW(GetParam().get(*window), platform::MissingObjectError);
 }
 
 #define ACCESSOR(item) \

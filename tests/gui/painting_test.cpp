@@ -474,7 +474,7 @@ class WindowListPixels : public ::testing::Test {
     const std::int32_t row = list_->LastIndex();
     list_->SetCell(row, 1, species);
     list_->SetCell(row, 2, mass);
-    list_->SetCellAlignment(row, 2, Listbox::AlignDecimal);
+    list_->SetCellAlignment(row, 2, Listbox::Alignment::DecimalPoint);
     list_->SetCellAlignmentOffset(row, 2, -35);
   }
 

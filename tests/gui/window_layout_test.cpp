@@ -224,11 +224,11 @@ TEST_F(WindowLayout, ListOpensWithItsColumns) {
   for (int column = 0; column < 5; ++column) EXPECT_EQ(list.Heading(column), headings[column]);
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_TRUE(view->isColumnHidden(0));
-  EXPECT_EQ(list.ColumnType(0), Listbox::TypeDefault);
-  EXPECT_EQ(list.ColumnType(1), Listbox::TypeNormal);
-  EXPECT_EQ(list.ColumnType(2), Listbox::TypeNormal);
-  EXPECT_EQ(list.ColumnType(3), Listbox::TypeCheckBox);
-  EXPECT_EQ(list.ColumnType(4), Listbox::TypeNormal);
+  EXPECT_EQ(list.ColumnType(0), Listbox::CellType::Unset);
+  EXPECT_EQ(list.ColumnType(1), Listbox::CellType::PlainText);
+  EXPECT_EQ(list.ColumnType(2), Listbox::CellType::PlainText);
+  EXPECT_EQ(list.ColumnType(3), Listbox::CellType::CheckBox);
+  EXPECT_EQ(list.ColumnType(4), Listbox::CellType::PlainText);
   EXPECT_EQ(list.ColumnWidth(1) + list.ColumnWidth(2) + list.ColumnWidth(3) + list.ColumnWidth(4),
             view->viewport()->width());
   EXPECT_EQ(list.DefaultRowHeight(), 30);
@@ -264,7 +264,7 @@ class SpeciesListTest : public WindowLayout {
     list.SetCell(list.LastIndex(), 2, platform::Format(mass, QStringLiteral("#.000")));
     list.SetCell(list.LastIndex(), 0, platform::Format(mass, QStringLiteral("00000.000")));
     list.SetCellTag(list.LastIndex(), 2, mass);
-    list.SetCellAlignment(list.LastIndex(), 2, Listbox::AlignDecimal);
+    list.SetCellAlignment(list.LastIndex(), 2, Listbox::Alignment::DecimalPoint);
     list.SetCellAlignmentOffset(list.LastIndex(), 2, -35);
     list.SetCellTag(list.LastIndex(), 3, false);
   }
@@ -281,7 +281,7 @@ TEST_F(SpeciesListTest, HeadingPressesKeepTheRowsInMassOrder) {
   AddSpecies(list, QStringLiteral("56Fe"), 55.9349363);
   AddSpecies(list, QStringLiteral("Aa"), 99999.999);
   AddSpecies(list, QStringLiteral("12C"), 12.0);
-  list.SetColumnSortDirection(0, Listbox::SortAscending);
+  list.SetColumnSortDirection(0, Listbox::SortOrder::Ascending);
   list.SetSortedColumn(0);
 
   const QStringList massOrder{"12C", "56Fe", "Aa", "Xx"};
