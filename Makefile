@@ -5,6 +5,8 @@
 # Proof under stress: `make fuzz` builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS;
 # `make leaks` runs the whole-program test and the GUI tests under LeakSanitizer; `make bench` runs the
 # benchmarks and the start-up comparison in a Release build and prints the figures.
+#
+# `make abundances` regenerates the isotope file resources/Abundances.txt from the data in tools/.
 
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -20,7 +22,7 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-d
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test test-asan asan-build fuzz leaks bench clean
+.PHONY: all deps build run test test-asan asan-build fuzz leaks bench abundances clean
 
 all: build
 
@@ -82,6 +84,18 @@ bench: deps
 	  --benchmark_out=$(BENCH_BUILD)/species_entry.json --benchmark_out_format=json
 	tools/measure_startup.sh $(BENCH_BUILD) $(STARTUP_RUNS)
 	bench/ratios.py $(BENCH_BUILD)/core.json $(BENCH_BUILD)/species_entry.json
+
+# Rebuilds resources/Abundances.txt byte for byte from tools/data/mass.mas20.txt and the pinned npm package
+# (see tools/README.md). Node and npm come from Debian's nodejs and npm when the commands are missing; an
+# installed Node (18 or later) is used as it is.
+abundances:
+	@missing=$$(command -v node >/dev/null || echo nodejs; command -v npm >/dev/null || echo npm); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+	cd tools && npm ci --no-audit --no-fund
+	cd tools && node make_abundances.mjs data/mass.mas20.txt ../resources/Abundances.txt
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -2,7 +2,8 @@
 // Generates resources/Abundances.txt, the isotope file that Vellorin loads at start-up.
 //
 // Sources
-// - Atomic masses: the 2020 Atomic Mass Evaluation, file mass.mas20:
+// - Atomic masses: the 2020 Atomic Mass Evaluation, file mass.mas20, kept in this repository as
+//   tools/data/mass.mas20.txt (see tools/data/README.md):
 //     W.J. Huang, M. Wang, F.G. Kondev, G. Audi, S. Naimi, "The Ame2020 atomic mass evaluation (I)",
 //     Chinese Physics C 45, 030002 (2021);
 //     M. Wang, W.J. Huang, F.G. Kondev, G. Audi, S. Naimi, "The Ame2020 atomic mass evaluation (II)",
@@ -26,8 +27,11 @@
 // 180mTa; its abundance goes with the ground-state mass of 180Ta (the isomer lies 77 keV higher).
 //
 // Usage: node make_abundances.mjs [mass.mas20.txt] [output file]
-//   The mass table defaults to ../shared/data/mass.mas20.txt from the repository root; without an
-//   output file the records go to standard output. A summary goes to standard error.
+//   The mass table defaults to data/mass.mas20.txt beside this script; without an output file the
+//   records go to standard output. A summary goes to standard error. `make abundances` in the
+//   repository root installs the package and rewrites resources/Abundances.txt.
+//
+// Only language features and Node APIs that Node 18 (Debian 12's nodejs) already has are used.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -40,7 +44,7 @@ const EXPECTED_RECORDS = 2549;
 
 const require = createRequire(import.meta.url);
 const scriptDir = dirname(fileURLToPath(import.meta.url));
-const repoRoot = resolve(scriptDir, '..');
+const DEFAULT_MASS_TABLE = resolve(scriptDir, 'data', 'mass.mas20.txt');
 
 function fail(message) {
   process.stderr.write(`make_abundances: ${message}\n`);
@@ -75,7 +79,13 @@ function parseInteger(text, what, lineNumber) {
 }
 
 function readMassTable(path) {
-  const lines = readFileSync(path, 'latin1').split(/\r?\n/);
+  let content;
+  try {
+    content = readFileSync(path, 'latin1');
+  } catch (error) {
+    fail(`cannot read the mass table: ${error.message}`);
+  }
+  const lines = content.split(/\r?\n/);
   const headerEnd = lines.findIndex((line) => line.includes('(micro-u)'));
   if (headerEnd < 0) fail(`${path}: no column header ending in "(micro-u)" found`);
 
@@ -160,7 +170,7 @@ function plainDecimal(value) {
 // ---------------------------------------------------------------------------------------------
 
 function main() {
-  const massPath = resolve(process.argv[2] ?? resolve(repoRoot, '../shared/data/mass.mas20.txt'));
+  const massPath = resolve(process.argv[2] ?? DEFAULT_MASS_TABLE);
   const outputPath = process.argv[3];
 
   const table = readMassTable(massPath);
