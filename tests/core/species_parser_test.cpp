@@ -156,8 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Count, ParseSpeciesCase, ::testing::Values(
               Sum({{"C", 12, 2}, {"N", 15, 3}, {"O", 16}})}),
     RowName<ParseCase>);
 
-// Numbers beyond Int32 saturate: a mass number that large names no record, a count that large is taken as
-// it is.
+QString Nines(qsizetype n) { return QString(n, QLatin1Char('9')); }
+
+// Numbers beyond Int32 saturate, also those too large for a double: a mass number that large names no record,
+// a count that large is taken as it is, and one that large below zero is one atom like any count below 2.
+// A number too small for a double is as near to 0 as it gets.
 INSTANTIATE_TEST_SUITE_P(HugeNumbers, ParseSpeciesCase, ::testing::Values(
     ParseCase{"MassNumberBeyondInt32", U("2147483648fe"), "", 0.0},
     ParseCase{"MassNumberOfThirtyDigits", U("123456789012345678901234567890c"), "", 0.0},
@@ -166,7 +169,27 @@ INSTANTIATE_TEST_SUITE_P(HugeNumbers, ParseSpeciesCase, ::testing::Values(
               QString(50, QLatin1Char('0')) + QString(400, QLatin1Char('1')) + U("fe"), "", 0.0},
     ParseCase{"CountAtInt32Max", U("c2147483647"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
     ParseCase{"CountBeyondInt32", U("c99999999999999999999"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
-    ParseCase{"CountBelowInt32", U("c-99999999999999999999"), "12C", Sum({{"C", 12}})}),
+    ParseCase{"CountBelowInt32", U("c-99999999999999999999"), "12C", Sum({{"C", 12}})},
+    ParseCase{"CountTooLongForADouble", U("c") + Nines(400), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleAfterZeros", U("c") + QString(50, QLatin1Char('0')) + QString(400, QLatin1Char('1')),
+              "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleBeforeARest", U("c") + Nines(400) + U(".5o"), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleAfterATab", U("c\t") + Nines(400), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountWithExponentBeyondADouble", U("c1e400"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountWithFractionAndExponentBeyondADouble", U("c0.0005e312"), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountWithExponentOfFortyDigits", U("c1e") + Nines(40), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleWithMassNumber", U("13c") + Nines(400) + U(" o"), "13C2147483647 16O",
+              Sum({{"C", 13, kInt32Max}, {"O", 16}})},
+    ParseCase{"CountTooLongForADoubleBelowZero", U("c-") + Nines(400), "12C", Sum({{"C", 12}})},
+    ParseCase{"CountTooSmallForADouble", U("c1e-400"), "12C", Sum({{"C", 12}})},
+    ParseCase{"CountTooSmallForADoubleAfterManyDigits", U("c") + Nines(400) + U("e-") + Nines(40), "12C",
+              Sum({{"C", 12}})},
+    ParseCase{"CountTooSmallForADoubleAfterZeros", U("c0.") + QString(400, QLatin1Char('0')) + U("1e90"), "12C",
+              Sum({{"C", 12}})}),
     RowName<ParseCase>);
 
 // Characters outside ASCII letters and digits never separate tokens and never belong to a symbol.
@@ -391,13 +414,13 @@ TEST(ParseSpeciesLongText, MegabyteMassNumberNamesNoRecord) {
   EXPECT_EQ(mass, 12.0);
 }
 
-TEST(ParseSpeciesLongText, MegabyteCountIsNoNumber) {
-  // A count text whose number is too large for a double reads as no number: one atom.
+TEST(ParseSpeciesLongText, MegabyteCountSaturates) {
+  // Far too large for a double, the count is taken as the largest Int32 like any count beyond it.
   const IsotopeTable table = Fixture();
   double mass = -1.0;
   EXPECT_EQ(ParseSpecies(U("c") + Repeated(U("9"), kMegabyte) + U(" o"), mass, table),
-            QStringLiteral("12C 16O"));
-  EXPECT_EQ(mass, Sum({{"C", 12}, {"O", 16}}));
+            QStringLiteral("12C2147483647 16O"));
+  EXPECT_EQ(mass, Sum({{"C", 12, kInt32Max}, {"O", 16}}));
 }
 
 // Random texts of the characters that matter to the parser: every result is a list of tokens of a mass
