@@ -229,60 +229,70 @@ TEST(ParseSpecies, EmptyTableRecognisesNothing) {
   EXPECT_EQ(mass, 0.0);
 }
 
-TEST(ParseSpecies, EmptySymbolMatchesARecordWithoutName) {
-  // A blank first field in the isotope file gives a record without name; only tokens without letters reach
-  // it.
-  IsotopeTable table = Fixture();
-  table.push_back(Iso("", 14, 99.0, true));
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("14 c (o)"), mass, table), QStringLiteral("14 12C 14"));
-  EXPECT_EQ(mass, 0.0 + 99.0 + 12.0 + 99.0);
-}
+// ---- Records beyond the examples' ------------------------------------------------------------------------
+// The fixture with more records added at its end (or an element's main flags taken away): records without
+// name, names in other cases, and several records that match one token, of which the last in table order wins.
 
-TEST(ParseSpecies, SymbolIsComparedWithTheLowerCasedName) {
-  IsotopeTable table = Fixture();
-  table.push_back(Iso("Xy", 7, 7.5, true));
-  table.push_back(Iso("XY", 8, 8.5, false));
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("xy 8XY 7xY"), mass, table), QStringLiteral("7Xy 8XY 7Xy"));
-  EXPECT_EQ(mass, 0.0 + 7.5 + 8.5 + 7.5);
-}
+struct ExtraRecord {
+  const char* name;
+  std::int32_t a;
+  double mass;
+  bool main;
+};
 
-// ---- Last match wins --------------------------------------------------------------------------------------
+struct MoreRecordsCase {
+  const char* name;
+  std::vector<ExtraRecord> extra;  // appended to the fixture in this order
+  const char* withoutMain;         // every record of this name loses its main flag; nullptr for none
+  QString typed;
+  const char* shown;
+  double mass;
+};
+void PrintTo(const MoreRecordsCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(ParseSpeciesLastMatch, LaterRecordWithTheMassNumberWins) {
-  IsotopeTable table = Fixture();
-  table.push_back(Iso("O", 17, 16.99913175650, false));
-  table.push_back(Iso("n", 15, 15.5, false));
-  table.push_back(Iso("C", 99, 99.0, false));  // a later record of another mass number does not count
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("15n"), mass, table), QStringLiteral("15n"));
-  EXPECT_EQ(mass, 15.5);
-  EXPECT_EQ(ParseSpecies(QStringLiteral("14n 12c"), mass, table), QStringLiteral("14N 12C"));
-  EXPECT_EQ(mass, 0.0 + M("N", 14) + 12.0);
-}
+class ParseSpeciesWithMoreRecords : public ::testing::TestWithParam<MoreRecordsCase> {};
 
-TEST(ParseSpeciesLastMatch, LaterMainRecordWins) {
+TEST_P(ParseSpeciesWithMoreRecords, FindsTheRecordThatTheTokenNames) {
+  const MoreRecordsCase& c = GetParam();
   IsotopeTable table = Fixture();
-  table.push_back(Iso("FE", 60, 59.934070411, true));
-  table.push_back(Iso("Fe", 61, 60.936746244, false));
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("fe 0Fe"), mass, table), QStringLiteral("60FE 60FE"));
-  EXPECT_EQ(mass, 0.0 + 59.934070411 + 59.934070411);
-  // A named mass number still finds its own record.
-  EXPECT_EQ(ParseSpecies(QStringLiteral("56fe"), mass, table), QStringLiteral("56Fe"));
-  EXPECT_EQ(mass, M("Fe", 56));
-}
-
-TEST(ParseSpeciesLastMatch, ElementWithoutMainIsotopeIsDropped) {
-  IsotopeTable table = Fixture();
-  for (const auto& record : table) {
-    if (record->Name == QLatin1String("Fe")) record->Main = false;
+  for (const ExtraRecord& record : c.extra) table.push_back(Iso(record.name, record.a, record.mass, record.main));
+  if (c.withoutMain != nullptr) {
+    for (const auto& record : table)
+      if (record->Name == QLatin1String(c.withoutMain)) record->Main = false;
   }
-  double mass = 1.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("fe c 57fe"), mass, table), QStringLiteral("12C 57Fe"));
-  EXPECT_EQ(mass, 0.0 + 12.0 + M("Fe", 57));
+  // Alone, and through an index made over the whole table, as the window parses.
+  double mass = -1.0;
+  EXPECT_EQ(ParseSpecies(c.typed, mass, table).toStdString(), c.shown);
+  EXPECT_EQ(mass, c.mass);
+  const IsotopeNameIndex index(table);
+  mass = -1.0;
+  EXPECT_EQ(ParseSpecies(c.typed, mass, table, &index).toStdString(), c.shown);
+  EXPECT_EQ(mass, c.mass);
 }
+
+// A later N with A 15 in lower case, among later records of other names and mass numbers.
+const std::vector<ExtraRecord> kLaterN15{
+    {"O", 17, 16.99913175650, false}, {"n", 15, 15.5, false}, {"C", 99, 99.0, false}};
+// A later main Fe, in capitals, followed by a Fe that is not main.
+const std::vector<ExtraRecord> kLaterMainFe{{"FE", 60, 59.934070411, true}, {"Fe", 61, 60.936746244, false}};
+
+INSTANTIATE_TEST_SUITE_P(Records, ParseSpeciesWithMoreRecords, ::testing::Values(
+    // A blank first field in the isotope file gives a record without name; only tokens without letters
+    // reach it.
+    MoreRecordsCase{"EmptySymbolMatchesARecordWithoutName", {{"", 14, 99.0, true}}, nullptr, U("14 c (o)"),
+                    "14 12C 14", 0.0 + 99.0 + 12.0 + 99.0},
+    MoreRecordsCase{"SymbolIsComparedWithTheLowerCasedName", {{"Xy", 7, 7.5, true}, {"XY", 8, 8.5, false}},
+                    nullptr, U("xy 8XY 7xY"), "7Xy 8XY 7Xy", 0.0 + 7.5 + 8.5 + 7.5},
+    MoreRecordsCase{"LaterRecordWithTheMassNumberWins", kLaterN15, nullptr, U("15n"), "15n", 15.5},
+    MoreRecordsCase{"LaterRecordsOfOtherMassNumbersDoNotCount", kLaterN15, nullptr, U("14n 12c"), "14N 12C",
+                    0.0 + M("N", 14) + 12.0},
+    MoreRecordsCase{"LaterMainRecordWins", kLaterMainFe, nullptr, U("fe 0Fe"), "60FE 60FE",
+                    0.0 + 59.934070411 + 59.934070411},
+    MoreRecordsCase{"NamedMassNumberStillFindsItsOwnRecord", kLaterMainFe, nullptr, U("56fe"), "56Fe",
+                    M("Fe", 56)},
+    MoreRecordsCase{"ElementWithoutMainIsotopeIsDropped", {}, "Fe", U("fe c 57fe"), "12C 57Fe",
+                    0.0 + 12.0 + M("Fe", 57)}),
+    RowName<MoreRecordsCase>);
 
 // ---- The index over the table -----------------------------------------------------------------------------
 // The window parses through an index made once the isotope file is loaded; it must give what a visit of every
