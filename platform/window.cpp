@@ -74,6 +74,7 @@ Window::Window() : frame_(std::make_unique<Frame>(*this)) {
   frame_->setCentralWidget(content_);
   frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  ApplySizeLimits();
 }
 
 Window::~Window() {
