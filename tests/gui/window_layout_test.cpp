@@ -242,6 +242,19 @@ TEST_F(WindowLayout, WindowItselfStopsAtItsLargestSize) {
   EXPECT_EQ(WidgetOf("LBspecies")->geometry(), QRect(20, 122, 460, 32000 - 142));
 }
 
+// A window of no class of the program's, with no property applied yet.
+class BareWindow : public platform::Window {
+ public:
+  QString ClassName() const override { return QStringLiteral("BareWindow"); }
+};
+
+TEST(WindowLimits, WindowIsBoundedBeforeAnySizeIsSet) {
+  const BareWindow window;
+  EXPECT_EQ(window.MaximumSize(), QSize(32000, 32000));
+  EXPECT_EQ(window.Widget()->maximumSize(), QSize(32000, 32000));
+  EXPECT_EQ(window.ContentArea()->maximumSize(), QSize(32000, 32000));
+}
+
 TEST_F(WindowLayout, ListOpensWithItsColumns) {
   auto& list = window_->Control<Listbox>(QStringLiteral("LBspecies"));
   auto* view = qobject_cast<QTableView*>(list.Widget());
