@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include <array>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -74,6 +75,10 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const Color& col
   palette.setColor(role, support::ToQColor(color));
   widget.setPalette(palette);
 }
+
+// A LimitText of 0 (or below) means no length limit. The line edit's own default stops at 32767 characters,
+// which would silently cut a long pasted species; its largest length is as good as none.
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
 QStringList InitialLines(const QString& text) {
   QString normalised = text;
@@ -187,6 +192,7 @@ QWidget* EditField::CreateWidget(QWidget* parent) {
   field_ = new Field(*this, parent);
   field_->setFocusPolicy(Qt::StrongFocus);
   field_->setFont(field_->fontSettings.Font());
+  field_->setMaxLength(kNoLengthLimit);
   return field_;
 }
 
@@ -229,7 +235,7 @@ void EditField::SetClassProperty(std::string_view name, const PropertyValue& val
   else if (SameName(name, "TextColor")) SetPaletteColor(field, QPalette::Text, std::get<Color>(value));
   else if (SameName(name, "BackColor")) SetPaletteColor(field, QPalette::Base, std::get<Color>(value));
   else if (SameName(name, "ReadOnly")) field.setReadOnly(flag());
-  else if (SameName(name, "LimitText")) field.setMaxLength(integer() > 0 ? integer() : 32767);
+  else if (SameName(name, "LimitText")) field.setMaxLength(integer() > 0 ? integer() : kNoLengthLimit);
   else if (SameName(name, "AcceptTabs")) field.acceptTabs = flag();
   else if (SameName(name, "Alignment")) {
     // 0 the platform's default (left), 1 centred, 2 and 3 right.

@@ -9,7 +9,8 @@ namespace platform {
 
 // A single-line text field. Its KeyDown event gets each key before the field handles it, as a one-character
 // text: Return is Chr(13), keypad Enter Chr(3), Tab Chr(9), Backspace Chr(8); a True result consumes the key.
-// MouseDown gets each press of a mouse button inside it; a True result consumes the click.
+// MouseDown gets each press of a mouse button inside it; a True result consumes the click. A LimitText above 0
+// caps the length of its text, whether typed, pasted or set; 0 leaves it without a limit.
 //   KeyDown   "( String ) as Boolean"
 //   MouseDown "( Int32, Int32 ) as Boolean"
 //   Open      "(  )"

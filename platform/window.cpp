@@ -74,6 +74,7 @@ Window::Window() : frame_(std::make_unique<Frame>(*this)) {
   frame_->setCentralWidget(content_);
   frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  ApplySizeLimits();
 }
 
 Window::~Window() {
@@ -106,11 +107,15 @@ void Window::SetTitle(const QString& title) { frame_->setWindowTitle(title); }
 
 QSize Window::ContentSize() const { return content_->size(); }
 
+int Window::MenuBarHeight() const {
+  const QWidget* menu = frame_->menuWidget();
+  return menu != nullptr && !menu->isHidden() ? menu->sizeHint().height() : 0;
+}
+
 void Window::SetContentSize(const QSize& size) {
   designSize_ = size;
   ApplySizeLimits();
-  const int menuHeight = frame_->menuWidget() != nullptr ? frame_->menuWidget()->sizeHint().height() : 0;
-  frame_->resize(size.width(), size.height() + menuHeight);
+  frame_->resize(size.width(), size.height() + MenuBarHeight());
   content_->resize(size);
   PlaceControls();
 }
@@ -131,12 +136,21 @@ void Window::SetResizeable(bool resizeable) {
 }
 
 void Window::ApplySizeLimits() {
+  // Qt takes no size beyond QWIDGETSIZE_MAX and none below 0; the limits are brought into that range first.
+  const QSize largest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const auto inRange = [&largest](const QSize& size) { return size.boundedTo(largest).expandedTo(QSize(0, 0)); };
   if (resizeable_) {
-    content_->setMinimumSize(minimumSize_);
-    content_->setMaximumSize(maximumSize_);
+    content_->setMinimumSize(inRange(minimumSize_));
+    content_->setMaximumSize(inRange(maximumSize_));
   } else {
-    content_->setFixedSize(designSize_);
+    content_->setFixedSize(inRange(designSize_));
   }
+  // The frame's layout passes the content's minimum on to the frame, but not its maximum: the frame itself
+  // carries it, with the menu bar's height added, so that the window cannot grow past the content and the
+  // window manager sees the limit in the window's size hints.
+  const QSize contentMaximum = content_->maximumSize();
+  frame_->setMaximumSize(contentMaximum.width(),
+                         std::min(contentMaximum.height() + MenuBarHeight(), QWIDGETSIZE_MAX));
 }
 
 void Window::SetVisible(bool visible) {
@@ -200,6 +214,7 @@ void Window::SetProperty(std::string_view name, const PropertyValue& value) {
   else if (SameName(name, "MinimizeButton")) setFlag(Qt::WindowMinimizeButtonHint);
   else if (SameName(name, "MenuBarVisible")) {
     if (frame_->menuWidget() != nullptr) frame_->menuWidget()->setVisible(flag());
+    ApplySizeLimits();
   } else if (SameName(name, "FullScreen")) {
     if (flag()) frame_->setWindowState(frame_->windowState() | Qt::WindowFullScreen);
   } else if (SameName(name, "HasBackColor") || SameName(name, "BackColor")) {

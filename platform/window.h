@@ -85,6 +85,8 @@ class Window : public PropertyTarget {
   void PlaceControls();
   void ApplyTabOrder();
   void ApplySizeLimits();
+  // The height the menu bar takes from the frame above the content area; 0 without a shown one.
+  int MenuBarHeight() const;
 
   std::unique_ptr<QMainWindow> frame_;
   QWidget* content_ = nullptr;

@@ -156,8 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Count, ParseSpeciesCase, ::testing::Values(
               Sum({{"C", 12, 2}, {"N", 15, 3}, {"O", 16}})}),
     RowName<ParseCase>);
 
-// Numbers beyond Int32 saturate: a mass number that large names no record, a count that large is taken as
-// it is.
+QString Nines(qsizetype n) { return QString(n, QLatin1Char('9')); }
+
+// Numbers beyond Int32 saturate, also those too large for a double: a mass number that large names no record,
+// a count that large is taken as it is, and one that large below zero is one atom like any count below 2.
+// A number too small for a double is as near to 0 as it gets.
 INSTANTIATE_TEST_SUITE_P(HugeNumbers, ParseSpeciesCase, ::testing::Values(
     ParseCase{"MassNumberBeyondInt32", U("2147483648fe"), "", 0.0},
     ParseCase{"MassNumberOfThirtyDigits", U("123456789012345678901234567890c"), "", 0.0},
@@ -166,7 +169,27 @@ INSTANTIATE_TEST_SUITE_P(HugeNumbers, ParseSpeciesCase, ::testing::Values(
               QString(50, QLatin1Char('0')) + QString(400, QLatin1Char('1')) + U("fe"), "", 0.0},
     ParseCase{"CountAtInt32Max", U("c2147483647"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
     ParseCase{"CountBeyondInt32", U("c99999999999999999999"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
-    ParseCase{"CountBelowInt32", U("c-99999999999999999999"), "12C", Sum({{"C", 12}})}),
+    ParseCase{"CountBelowInt32", U("c-99999999999999999999"), "12C", Sum({{"C", 12}})},
+    ParseCase{"CountTooLongForADouble", U("c") + Nines(400), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleAfterZeros", U("c") + QString(50, QLatin1Char('0')) + QString(400, QLatin1Char('1')),
+              "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleBeforeARest", U("c") + Nines(400) + U(".5o"), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleAfterATab", U("c\t") + Nines(400), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountWithExponentBeyondADouble", U("c1e400"), "12C2147483647", Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountWithFractionAndExponentBeyondADouble", U("c0.0005e312"), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountWithExponentOfFortyDigits", U("c1e") + Nines(40), "12C2147483647",
+              Sum({{"C", 12, kInt32Max}})},
+    ParseCase{"CountTooLongForADoubleWithMassNumber", U("13c") + Nines(400) + U(" o"), "13C2147483647 16O",
+              Sum({{"C", 13, kInt32Max}, {"O", 16}})},
+    ParseCase{"CountTooLongForADoubleBelowZero", U("c-") + Nines(400), "12C", Sum({{"C", 12}})},
+    ParseCase{"CountTooSmallForADouble", U("c1e-400"), "12C", Sum({{"C", 12}})},
+    ParseCase{"CountTooSmallForADoubleAfterManyDigits", U("c") + Nines(400) + U("e-") + Nines(40), "12C",
+              Sum({{"C", 12}})},
+    ParseCase{"CountTooSmallForADoubleAfterZeros", U("c0.") + QString(400, QLatin1Char('0')) + U("1e90"), "12C",
+              Sum({{"C", 12}})}),
     RowName<ParseCase>);
 
 // Characters outside ASCII letters and digits never separate tokens and never belong to a symbol.
@@ -206,60 +229,70 @@ TEST(ParseSpecies, EmptyTableRecognisesNothing) {
   EXPECT_EQ(mass, 0.0);
 }
 
-TEST(ParseSpecies, EmptySymbolMatchesARecordWithoutName) {
-  // A blank first field in the isotope file gives a record without name; only tokens without letters reach
-  // it.
-  IsotopeTable table = Fixture();
-  table.push_back(Iso("", 14, 99.0, true));
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("14 c (o)"), mass, table), QStringLiteral("14 12C 14"));
-  EXPECT_EQ(mass, 0.0 + 99.0 + 12.0 + 99.0);
-}
+// ---- Records beyond the examples' ------------------------------------------------------------------------
+// The fixture with more records added at its end (or an element's main flags taken away): records without
+// name, names in other cases, and several records that match one token, of which the last in table order wins.
 
-TEST(ParseSpecies, SymbolIsComparedWithTheLowerCasedName) {
-  IsotopeTable table = Fixture();
-  table.push_back(Iso("Xy", 7, 7.5, true));
-  table.push_back(Iso("XY", 8, 8.5, false));
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("xy 8XY 7xY"), mass, table), QStringLiteral("7Xy 8XY 7Xy"));
-  EXPECT_EQ(mass, 0.0 + 7.5 + 8.5 + 7.5);
-}
+struct ExtraRecord {
+  const char* name;
+  std::int32_t a;
+  double mass;
+  bool main;
+};
 
-// ---- Last match wins --------------------------------------------------------------------------------------
+struct MoreRecordsCase {
+  const char* name;
+  std::vector<ExtraRecord> extra;  // appended to the fixture in this order
+  const char* withoutMain;         // every record of this name loses its main flag; nullptr for none
+  QString typed;
+  const char* shown;
+  double mass;
+};
+void PrintTo(const MoreRecordsCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(ParseSpeciesLastMatch, LaterRecordWithTheMassNumberWins) {
-  IsotopeTable table = Fixture();
-  table.push_back(Iso("O", 17, 16.99913175650, false));
-  table.push_back(Iso("n", 15, 15.5, false));
-  table.push_back(Iso("C", 99, 99.0, false));  // a later record of another mass number does not count
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("15n"), mass, table), QStringLiteral("15n"));
-  EXPECT_EQ(mass, 15.5);
-  EXPECT_EQ(ParseSpecies(QStringLiteral("14n 12c"), mass, table), QStringLiteral("14N 12C"));
-  EXPECT_EQ(mass, 0.0 + M("N", 14) + 12.0);
-}
+class ParseSpeciesWithMoreRecords : public ::testing::TestWithParam<MoreRecordsCase> {};
 
-TEST(ParseSpeciesLastMatch, LaterMainRecordWins) {
+TEST_P(ParseSpeciesWithMoreRecords, FindsTheRecordThatTheTokenNames) {
+  const MoreRecordsCase& c = GetParam();
   IsotopeTable table = Fixture();
-  table.push_back(Iso("FE", 60, 59.934070411, true));
-  table.push_back(Iso("Fe", 61, 60.936746244, false));
-  double mass = 0.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("fe 0Fe"), mass, table), QStringLiteral("60FE 60FE"));
-  EXPECT_EQ(mass, 0.0 + 59.934070411 + 59.934070411);
-  // A named mass number still finds its own record.
-  EXPECT_EQ(ParseSpecies(QStringLiteral("56fe"), mass, table), QStringLiteral("56Fe"));
-  EXPECT_EQ(mass, M("Fe", 56));
-}
-
-TEST(ParseSpeciesLastMatch, ElementWithoutMainIsotopeIsDropped) {
-  IsotopeTable table = Fixture();
-  for (const auto& record : table) {
-    if (record->Name == QLatin1String("Fe")) record->Main = false;
+  for (const ExtraRecord& record : c.extra) table.push_back(Iso(record.name, record.a, record.mass, record.main));
+  if (c.withoutMain != nullptr) {
+    for (const auto& record : table)
+      if (record->Name == QLatin1String(c.withoutMain)) record->Main = false;
   }
-  double mass = 1.0;
-  EXPECT_EQ(ParseSpecies(QStringLiteral("fe c 57fe"), mass, table), QStringLiteral("12C 57Fe"));
-  EXPECT_EQ(mass, 0.0 + 12.0 + M("Fe", 57));
+  // Alone, and through an index made over the whole table, as the window parses.
+  double mass = -1.0;
+  EXPECT_EQ(ParseSpecies(c.typed, mass, table).toStdString(), c.shown);
+  EXPECT_EQ(mass, c.mass);
+  const IsotopeNameIndex index(table);
+  mass = -1.0;
+  EXPECT_EQ(ParseSpecies(c.typed, mass, table, &index).toStdString(), c.shown);
+  EXPECT_EQ(mass, c.mass);
 }
+
+// A later N with A 15 in lower case, among later records of other names and mass numbers.
+const std::vector<ExtraRecord> kLaterN15{
+    {"O", 17, 16.99913175650, false}, {"n", 15, 15.5, false}, {"C", 99, 99.0, false}};
+// A later main Fe, in capitals, followed by a Fe that is not main.
+const std::vector<ExtraRecord> kLaterMainFe{{"FE", 60, 59.934070411, true}, {"Fe", 61, 60.936746244, false}};
+
+INSTANTIATE_TEST_SUITE_P(Records, ParseSpeciesWithMoreRecords, ::testing::Values(
+    // A blank first field in the isotope file gives a record without name; only tokens without letters
+    // reach it.
+    MoreRecordsCase{"EmptySymbolMatchesARecordWithoutName", {{"", 14, 99.0, true}}, nullptr, U("14 c (o)"),
+                    "14 12C 14", 0.0 + 99.0 + 12.0 + 99.0},
+    MoreRecordsCase{"SymbolIsComparedWithTheLowerCasedName", {{"Xy", 7, 7.5, true}, {"XY", 8, 8.5, false}},
+                    nullptr, U("xy 8XY 7xY"), "7Xy 8XY 7Xy", 0.0 + 7.5 + 8.5 + 7.5},
+    MoreRecordsCase{"LaterRecordWithTheMassNumberWins", kLaterN15, nullptr, U("15n"), "15n", 15.5},
+    MoreRecordsCase{"LaterRecordsOfOtherMassNumbersDoNotCount", kLaterN15, nullptr, U("14n 12c"), "14N 12C",
+                    0.0 + M("N", 14) + 12.0},
+    MoreRecordsCase{"LaterMainRecordWins", kLaterMainFe, nullptr, U("fe 0Fe"), "60FE 60FE",
+                    0.0 + 59.934070411 + 59.934070411},
+    MoreRecordsCase{"NamedMassNumberStillFindsItsOwnRecord", kLaterMainFe, nullptr, U("56fe"), "56Fe",
+                    M("Fe", 56)},
+    MoreRecordsCase{"ElementWithoutMainIsotopeIsDropped", {}, "Fe", U("fe c 57fe"), "12C 57Fe",
+                    0.0 + 12.0 + M("Fe", 57)}),
+    RowName<MoreRecordsCase>);
 
 // ---- The index over the table -----------------------------------------------------------------------------
 // The window parses through an index made once the isotope file is loaded; it must give what a visit of every
@@ -391,13 +424,13 @@ TEST(ParseSpeciesLongText, MegabyteMassNumberNamesNoRecord) {
   EXPECT_EQ(mass, 12.0);
 }
 
-TEST(ParseSpeciesLongText, MegabyteCountIsNoNumber) {
-  // A count text whose number is too large for a double reads as no number: one atom.
+TEST(ParseSpeciesLongText, MegabyteCountSaturates) {
+  // Far too large for a double, the count is taken as the largest Int32 like any count beyond it.
   const IsotopeTable table = Fixture();
   double mass = -1.0;
   EXPECT_EQ(ParseSpecies(U("c") + Repeated(U("9"), kMegabyte) + U(" o"), mass, table),
-            QStringLiteral("12C 16O"));
-  EXPECT_EQ(mass, Sum({{"C", 12}, {"O", 16}}));
+            QStringLiteral("12C2147483647 16O"));
+  EXPECT_EQ(mass, Sum({{"C", 12, kInt32Max}, {"O", 16}}));
 }
 
 // Random texts of the characters that matter to the parser: every result is a list of tokens of a mass

@@ -61,6 +61,18 @@ inline QString FixtureTable() {
   return text;
 }
 
+// The user clicks the check box of a cell of view (by default in the reference column), where the style
+// draws it.
+inline void ClickCheckBox(QTableView& view, int row, int column = 3) {
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.rect = view.visualRect(view.model()->index(row, column));
+  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+  option.widget = &view;
+  const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, box.center());
+}
+
 // One call of a calculation.
 struct Call {
   QString name;   // "Differences", or the keyword the solver was called with
@@ -199,16 +211,8 @@ class Calculator : public ProgramState {
 
   QRect CellRect(int row, int column) const { return View()->visualRect(View()->model()->index(row, column)); }
 
-  // The user clicks the check box of a row's reference column, where the style draws it.
-  void ClickCheckBox(int row) const {
-    QStyleOptionViewItem option;
-    option.initFrom(View());
-    option.rect = CellRect(row, 3);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.widget = View();
-    const QRect box = View()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, View());
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, box.center());
-  }
+  // The user clicks the check box of a row's reference column.
+  void ClickCheckBox(int row) const { calculator_test::ClickCheckBox(*View(), row); }
 
   // The user clicks a row's species cell, which selects the row.
   void ClickRow(int row) const { QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, CellRect(row, 1).center()); }

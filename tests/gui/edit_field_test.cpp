@@ -187,6 +187,33 @@ TEST_F(EditFieldTest, FieldsTakeTheirRecordsAlignmentAndFont) {
   EXPECT_EQ(line_->font().pointSizeF(), QApplication::font().pointSizeF());
 }
 
+TEST_F(EditFieldTest, LimitTextCapsTheLengthAndZeroMeansNoLimit) {
+  // State: the field's record says LimitText 0. Action: a text longer than a line edit's default cap of
+  // 32767 is set, then typed on. Expected: all of it is kept.
+  const QString longText(40000, QLatin1Char('7'));
+  field_->SetText(longText);
+  line_->end(false);
+  QTest::keyClicks(line_, QStringLiteral("89"));
+  EXPECT_EQ(field_->Text().size(), longText.size() + 2);
+  EXPECT_TRUE(field_->Text().endsWith(QStringLiteral("789")));
+
+  // A positive LimitText still caps whatever the text, and typing beyond it adds nothing.
+  field_->SetProperty("LimitText", std::int32_t{5});
+  EXPECT_EQ(field_->Text().toStdString(), "77777");
+  QTest::keyClicks(line_, QStringLiteral("12"));
+  EXPECT_EQ(field_->Text().toStdString(), "77777");
+  field_->SetText(QStringLiteral("1234567"));
+  EXPECT_EQ(field_->Text().toStdString(), "12345");
+
+  // Back to 0, and below it: no limit again.
+  for (const std::int32_t none : {0, -1}) {
+    field_->SetProperty("LimitText", std::int32_t{5});
+    field_->SetProperty("LimitText", none);
+    field_->SetText(longText);
+    EXPECT_EQ(field_->Text().size(), longText.size()) << "LimitText " << none;
+  }
+}
+
 TEST_F(EditFieldTest, PopupStartsEmptyAndSelectsAmongItsItems) {
   auto& popup = window_->Control<PopupMenu>(QStringLiteral("PM_ExitSlits"));
   auto* combo = qobject_cast<QComboBox*>(popup.Widget());

@@ -1,5 +1,6 @@
 // One session at the window the program makes for itself (Main::Main()), with the program's own isotope file:
 // two species, a reference, a field; what a user then reads off the window.
+#include "calculator_fixture.h"
 #include "program_state.h"
 
 #include "isotope_table/isotope.h"
@@ -8,13 +9,15 @@
 #include "platform/text.h"
 #include "species_window/main_window.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+
+#include <variant>
 
 namespace {
 
@@ -45,13 +48,7 @@ TEST_F(WholeCalculation, SpeciesReferenceAndFieldWithTheProgramsIsotopeFile) {
   QTest::keyClick(line("EF_SpeciesEnter"), Qt::Key_Return);
 
   // Ticks 56Fe's check box.
-  QStyleOptionViewItem option;
-  option.initFrom(view);
-  option.rect = view->visualRect(view->model()->index(1, 3));
-  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-  option.widget = view;
-  const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+  calculator_test::ClickCheckBox(*view, 1);
 
   // Clicks the field and commits 3000 G.
   QTest::mouseClick(line("EF_BField"), Qt::LeftButton, {}, line("EF_BField")->rect().center());
@@ -71,6 +68,32 @@ TEST_F(WholeCalculation, SpeciesReferenceAndFieldWithTheProgramsIsotopeFile) {
   EXPECT_EQ(line("EF_Radius")->text(), QStringLiteral("321.0"));
   EXPECT_TRUE(line("EF_SpeciesEnter")->hasFocus());
   EXPECT_TRUE(messages.empty());
+}
+
+using LongSpecies = calculator_test::Calculator;
+
+TEST_F(LongSpecies, PastedAndTypedBeyondThirtyTwoThousandCharactersIsSummedWhole) {
+  // State: 20000 carbon atoms, "c c ... c " (40000 characters), on the clipboard.
+  QString atoms;
+  atoms.reserve(40000);
+  for (int i = 0; i < 20000; ++i) atoms += QStringLiteral("c ");
+  QGuiApplication::clipboard()->setText(atoms);
+
+  // Action: the user pastes them into the species field, types one more c, 40001 characters in all, and
+  // presses Return.
+  QLineEdit* line = Line("EF_SpeciesEnter");
+  QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(line->text().size(), 40000);
+  QTest::keyClick(line, Qt::Key_C);
+  QTest::keyClick(line, Qt::Key_Return);
+
+  // Expected: one row of all 20001 atoms, none cut off.
+  ASSERT_EQ(List().ListCount(), 1);
+  EXPECT_EQ(List().Cell(0, 1).count(QStringLiteral("12C")), 20001);
+  EXPECT_EQ(List().Cell(0, 2).toStdString(), "240012.000");
+  EXPECT_EQ(std::get<double>(List().CellTag(0, 2)), 20001 * calculator_test::kC12);
+  EXPECT_TRUE(Shown("EF_SpeciesEnter").isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The main window as its construction builds it: the window record, the eleven controls with their records,
 // the tab order, the locks when the window is resized, and the species list's set-up and heading presses.
+#include "calculator_fixture.h"
+
 #include "platform/edit_field.h"
 #include "platform/listbox.h"
 #include "platform/runtime.h"
@@ -15,10 +17,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,45 @@ TEST_F(WindowLayout, OnlyTheListFollowsTheWindowsSize) {
   }
 }
 
+TEST_F(WindowLayout, WindowItselfStopsAtItsLargestSize) {
+  QMainWindow* frame = window_->Widget();
+  const int menuHeight = frame->height() - window_->ContentSize().height();
+  ASSERT_GT(menuHeight, 0);
+  // The top-level widget carries the limit, and with it the size hints that the window manager reads: the
+  // largest content area plus the menu bar above it.
+  EXPECT_EQ(frame->maximumSize(), QSize(32000, 32000 + menuHeight));
+  ASSERT_NE(frame->windowHandle(), nullptr);
+  EXPECT_EQ(frame->windowHandle()->maximumSize(), QSize(32000, 32000 + menuHeight));
+
+  // Action: make the window wider than its largest width. Expected: it stops at 32000, and the content area
+  // and the list fill it, with no empty band beside them.
+  frame->resize(32700, frame->height());
+  QTest::qWait(0);
+  EXPECT_EQ(frame->width(), 32000);
+  EXPECT_EQ(window_->ContentSize().width(), 32000);
+  EXPECT_EQ(WidgetOf("LBspecies")->geometry(), QRect(20, 122, 32000 - 40, window_->ContentSize().height() - 142));
+
+  // Action: the same for the height.
+  frame->resize(500, 32700);
+  QTest::qWait(0);
+  EXPECT_EQ(frame->size(), QSize(500, 32000 + menuHeight));
+  EXPECT_EQ(window_->ContentSize(), QSize(500, 32000));
+  EXPECT_EQ(WidgetOf("LBspecies")->geometry(), QRect(20, 122, 460, 32000 - 142));
+}
+
+// A window of no class of the program's, with no property applied yet.
+class BareWindow : public platform::Window {
+ public:
+  QString ClassName() const override { return QStringLiteral("BareWindow"); }
+};
+
+TEST(WindowLimits, WindowIsBoundedBeforeAnySizeIsSet) {
+  const BareWindow window;
+  EXPECT_EQ(window.MaximumSize(), QSize(32000, 32000));
+  EXPECT_EQ(window.Widget()->maximumSize(), QSize(32000, 32000));
+  EXPECT_EQ(window.ContentArea()->maximumSize(), QSize(32000, 32000));
+}
+
 TEST_F(WindowLayout, ListOpensWithItsColumns) {
   auto& list = window_->Control<Listbox>(QStringLiteral("LBspecies"));
   auto* view = qobject_cast<QTableView*>(list.Widget());
@@ -314,12 +354,7 @@ TEST_F(SpeciesListTest, ClicksOnCellsGetTheListsOwnHandling) {
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 1)).center());
   EXPECT_EQ(list.ListIndex(), 1);
 
-  QStyleOptionViewItem option;
-  option.initFrom(view);
-  option.rect = view->visualRect(view->model()->index(0, 3));
-  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-  const QPoint box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box);
+  calculator_test::ClickCheckBox(*view, 0);
   EXPECT_TRUE(list.CellCheck(0, 3));
 }
 
