@@ -2,6 +2,9 @@
 
 #include <QChar>
 
+#include <locale.h>  // newlocale, for strtod_l
+#include <stdlib.h>  // strtod_l
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,7 +13,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace platform {
 
@@ -55,9 +57,14 @@ namespace {
 
 bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+locale_t CLocale() {
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return locale;
+}
+
 }  // namespace
 
-double Val(const QString& text) {
+double LeadingNumber(const QString& text) {
   const qsizetype size = text.size();
   qsizetype i = 0;
   while (i < size && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
@@ -68,8 +75,8 @@ double Val(const QString& text) {
     ++i;
   }
 
-  // The unsigned number is copied as ASCII and handed to std::from_chars, which rounds correctly and does not
-  // depend on the locale.
+  // The unsigned number is copied as ASCII and read with strtod in the C locale, which rounds correctly, reads
+  // "." as the point whatever the user's locale, and tells an overflow (an infinity) from an underflow (0).
   std::string number;
   qsizetype mantissaDigits = 0;
   while (i < size && IsAsciiDigit(text[i])) {
@@ -101,13 +108,13 @@ double Val(const QString& text) {
     }
   }
 
-  double value = 0.0;
-  const auto [end, error] =
-      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-  // Out of range is either an overflow, which must not become an infinity, or an underflow below the smallest
-  // double, whose nearest double is 0 anyway.
-  if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) return 0.0;
+  const double value = strtod_l(number.c_str(), nullptr, CLocale());
   return negative ? -value : value;
+}
+
+double Val(const QString& text) {
+  const double value = LeadingNumber(text);
+  return std::isfinite(value) ? value : 0.0;
 }
 
 QString Str(std::int64_t value) { return QString::number(value); }

@@ -43,6 +43,11 @@ int InStr(int start, const QString& text, const QString& find);
 // value that is not finite is never returned. "-0" gives -0.0.
 double Val(const QString& text);
 
+// The number with which the text begins, read as Val reads it, except that a number too large for a double
+// gives an infinity of its sign instead of 0 (a number too small still gives 0). For readings that must tell
+// "too large" from "no number", such as a count that saturates at the Int32 limit.
+double LeadingNumber(const QString& text);
+
 // Decimal text of an integer: digits with a leading "-" when negative, no padding.
 QString Str(std::int64_t value);
 

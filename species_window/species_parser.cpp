@@ -29,66 +29,10 @@ qsizetype LastMatch(const IsotopeTable& table, const IsotopeNameIndex& index, co
 // Positions in a token are 1-based Int32; a part too long for them cannot be read as a token.
 constexpr qsizetype kLongestToken = std::numeric_limits<int>::max() - 1;
 
-bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
 // The number with which text begins, converted to Int32 as Val and ToInt32 do, except that a number too large
 // for a double saturates like any other number beyond Int32. Val reads such a number as 0, which would turn
 // a mass number of 400 digits into "none" (the main isotope) and a count of 400 digits into one atom.
-std::int32_t SaturatingInt32(const QString& text) {
-  const double value = platform::Val(text);
-  if (value != 0.0) return platform::ToInt32(value);
-
-  // Val gives 0 for a number whose digits are not all zeros only when the number lies beyond a double's
-  // range, too large or too small. Its shape, read as Val reads it, tells which: the decimal exponent of its
-  // first significant digit is above 0 for a number too large and below 0 for one too small.
-  const qsizetype size = text.size();
-  qsizetype i = 0;
-  while (i < size && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-  bool negative = false;
-  if (i < size && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-    negative = text[i] == QLatin1Char('-');
-    ++i;
-  }
-  qsizetype significantIntegerDigits = 0;  // integer digits from the first one that is not 0
-  qsizetype zerosAfterPoint = 0;           // zeros between the point and the first significant digit
-  bool significant = false;
-  bool anyDigit = false;
-  for (; i < size && IsAsciiDigit(text[i]); ++i) {
-    anyDigit = true;
-    significant = significant || text[i] != QLatin1Char('0');
-    if (significant) ++significantIntegerDigits;
-  }
-  if (i < size && text[i] == QLatin1Char('.')) {
-    for (++i; i < size && IsAsciiDigit(text[i]); ++i) {
-      anyDigit = true;
-      if (significant) continue;
-      if (text[i] == QLatin1Char('0')) ++zerosAfterPoint;
-      else significant = true;
-    }
-  }
-  if (!anyDigit || !significant) return 0;  // no number, or a true zero
-
-  // The exponent belongs to the number only when a digit follows "e" and its sign. Its value is capped far
-  // beyond any double's range, so that adding to it cannot overflow.
-  constexpr std::int64_t kExponentCap = std::int64_t{1} << 40;
-  std::int64_t exponent = 0;
-  if (i < size && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-    qsizetype j = i + 1;
-    bool negativeExponent = false;
-    if (j < size && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) {
-      negativeExponent = text[j] == QLatin1Char('-');
-      ++j;
-    }
-    for (; j < size && IsAsciiDigit(text[j]); ++j)
-      exponent = std::min(exponent * 10 + (text[j].unicode() - u'0'), kExponentCap);
-    if (negativeExponent) exponent = -exponent;
-  }
-  const std::int64_t firstDigitExponent =
-      significantIntegerDigits > 0 ? static_cast<std::int64_t>(significantIntegerDigits) - 1 + exponent
-                                   : exponent - 1 - static_cast<std::int64_t>(zerosAfterPoint);
-  if (firstDigitExponent <= 0) return 0;  // too small for a double: as near to 0 as Val's reading
-  return negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
-}
+std::int32_t SaturatingInt32(const QString& text) { return platform::ToInt32(platform::LeadingNumber(text)); }
 
 }  // namespace
 

@@ -220,6 +220,22 @@ INSTANTIATE_TEST_SUITE_P(NoNumber, ValReads, ::testing::Values(
     ValCase{"Underflow", "1e-400", 0.0}),
     RowName<ValCase>);
 
+// LeadingNumber reads as Val does but keeps a number too large for a double as an infinity of its sign, so that
+// a caller can tell "too large" from "no number"; a number too small is still 0.
+TEST(LeadingNumber, TellsANumberTooLargeFromNoNumber) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr int kRun = 1'000'000;
+  EXPECT_EQ(platform::LeadingNumber("1e999"), kInfinity);
+  EXPECT_EQ(platform::LeadingNumber(" -1e999x"), -kInfinity);
+  EXPECT_EQ(platform::LeadingNumber("1e99999999999999999999"), kInfinity);
+  EXPECT_EQ(platform::LeadingNumber(QString(kRun, QLatin1Char('9'))), kInfinity);
+  EXPECT_EQ(platform::LeadingNumber("1e-400"), 0.0);
+  EXPECT_EQ(platform::LeadingNumber(QStringLiteral("0.") + QString(kRun, QLatin1Char('0')) + "1e90"), 0.0);
+  EXPECT_EQ(platform::LeadingNumber("abc"), 0.0);
+  EXPECT_EQ(platform::LeadingNumber("12C"), 12.0);
+  EXPECT_EQ(platform::LeadingNumber("0.1000000000000000055511151231257827"), 0.1);
+}
+
 TEST(Val, NegativeZeroKeepsItsSign) {
   const double value = platform::Val("-0");
   EXPECT_EQ(value, 0.0);
