@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -238,6 +239,36 @@ TEST_F(SpeciesPainting, StopsWhereTheTextEndsWhenItShrinksWhilePainting) {
   PaintText(QStringLiteral("14N 16O2"));
   EXPECT_EQ(g.Drawing(), (std::vector<std::string>{"SetTextSize 11", "DrawString \"1\" at 10,14 size 11",
                                                    "StringWidth \"1\" size 11", "SetTextSize 0"}));
+}
+
+TEST_F(SpeciesPainting, StopsOnceThePenHasReachedTheCellsRightEdge) {
+  // State: a formula of 32,767 characters in a cell 80 pixels wide, asked for at x 10.
+  QString formula = QStringLiteral("1H");
+  while (formula.size() < 32767) formula += QStringLiteral(" 12C 16O2");
+  formula.truncate(32767);
+  g.cellWidth = 80;
+  // Action: paint it, and paint it again on a context too wide for the pen ever to reach its edge.
+  ASSERT_TRUE(PaintText(formula));
+  RecordingGraphics unbounded;
+  unbounded.cellWidth = std::numeric_limits<std::int32_t>::max();
+  ASSERT_TRUE(window.LBspecies_CellTextPaint(list, unbounded, 0, 1, 10, 20));
+  // Expected: a bounded number of characters measured (the pen moves at least 3.3 pixels a character), every
+  // one of them drawn as without the edge, and the first character left out begins at or past the edge.
+  std::vector<std::string> drawing = g.Drawing();
+  ASSERT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.back(), "SetTextSize 0");
+  drawing.pop_back();
+  const auto measured = std::count_if(drawing.begin(), drawing.end(),
+                                      [](const std::string& call) { return call.rfind("StringWidth", 0) == 0; });
+  EXPECT_LE(measured, 22);
+  const std::vector<std::string> all = unbounded.Drawing();
+  ASSERT_LT(drawing.size(), all.size());
+  EXPECT_TRUE(std::equal(drawing.begin(), drawing.end(), all.begin()));
+  const auto next = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(drawing.size()), all.end(),
+                                 [](const std::string& call) { return call.rfind("DrawString", 0) == 0; });
+  ASSERT_NE(next, all.end());
+  const QString at = QString::fromStdString(*next).section(QLatin1Char(' '), 3, 3);
+  EXPECT_GE(at.section(QLatin1Char(','), 0, 0).toInt(), 80) << *next;
 }
 
 // How each character of a text is drawn, one letter per character: R raised (size 11 at y - 6), B on the
@@ -481,6 +512,25 @@ TEST_F(PainterContext, DrawStringPutsTheBaselineAtY) {
   for (int y = -10; y < 30; ++y) EXPECT_EQ(At(9, y), Qt::white) << "left of x, y " << y;
 }
 
+TEST_F(PainterContext, DrawStringSkipsATextThatBeginsPastTheRightEdge) {
+  // The context is not clipped here, so a text drawn beyond the cell would show right of it.
+  Draw([](platform::Graphics& g) {
+    g.SetTextSize(14);
+    g.DrawString(QStringLiteral("HHH"), g.Width(), 15);
+  });
+  for (int x = 0; x < image_.width(); ++x)
+    for (int y = 0; y < image_.height(); ++y) ASSERT_EQ(image_.pixelColor(x, y), Qt::white) << x << "," << y;
+
+  // One that begins just inside the edge is drawn.
+  Draw([](platform::Graphics& g) {
+    g.SetTextSize(14);
+    g.DrawString(QStringLiteral("HHH"), g.Width() - 1, 15);
+  });
+  bool ink = false;
+  for (int x = 49; x < 80; ++x) ink |= At(x, 10) != Qt::white;
+  EXPECT_TRUE(ink);
+}
+
 // ---- The real window's list --------------------------------------------------------------------------------
 
 class WindowListPixels : public ::testing::Test {
@@ -559,6 +609,41 @@ TEST_F(WindowListPixels, OddRowsAreTintedAndTheMiddleColumnsSeparated) {
       for (int x = cell.left(); x < cell.right() && !ink; ++x) ink = colourAt({x, y}) != background;
     EXPECT_TRUE(ink) << "row " << row;
   }
+}
+
+TEST_F(WindowListPixels, LongFormulaShowsItsBeginning) {
+  // State: row 0 holds a formula far wider than its cell, beginning with 2H; row 2 holds 2H alone.
+  QString formula = QStringLiteral("2H");
+  while (formula.size() < 32767) formula += QStringLiteral(" 12C");
+  AddRow(formula, QStringLiteral("393204.014"));
+  AddRow(QStringLiteral("56Fe"), QStringLiteral("55.935"));
+  AddRow(QStringLiteral("2H"), QStringLiteral("2.014"));
+  // Action: the list paints itself into an image.
+  const QImage image = view_->viewport()->grab().toImage();
+  const auto ink = [&](int x, int y) { return qGray(image.pixel(QPoint(x, y) * image.devicePixelRatio())) < 160; };
+  const auto inkColumns = [&](const QRect& cell) {
+    std::vector<int> columns;
+    for (int x = cell.left(); x < cell.right(); ++x)
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        if (ink(x, y)) {
+          columns.push_back(x);
+          break;
+        }
+    return columns;
+  };
+  // Expected: the long formula's ink begins inside the cell, clear of its left edge, with the 2H that row 2
+  // shows on its own, pixel for pixel.
+  const QRect longCell = CellRect(0, 1);
+  const QRect shortCell = CellRect(2, 1);
+  const std::vector<int> longInk = inkColumns(longCell);
+  const std::vector<int> shortInk = inkColumns(shortCell);
+  ASSERT_FALSE(longInk.empty());
+  ASSERT_FALSE(shortInk.empty());
+  EXPECT_GT(longInk.front(), longCell.left());
+  const int shift = longInk.front() - shortInk.front();
+  for (int x = shortInk.front(); x <= shortInk.back(); ++x)
+    for (int dy = 0; dy < shortCell.height(); ++dy)
+      ASSERT_EQ(ink(x + shift, longCell.top() + dy), ink(x, shortCell.top() + dy)) << "x " << x << " dy " << dy;
 }
 
 }  // namespace
