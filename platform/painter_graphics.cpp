@@ -35,10 +35,11 @@ void PainterGraphics::SetForeColor(std::uint32_t rgb) {
 }
 
 void PainterGraphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) {
+  if (text.isEmpty()) return;
   const QFontMetricsF metrics(font_, painter_.device());
   // A text that begins past the right edge cannot show (the list clips to the cell); skipping it spares the
-  // work of laying it out. A glyph may reach left of where it begins by its left bearing, hence the margin.
-  if (x + std::min(0.0, metrics.minLeftBearing()) >= size_.width()) return;
+  // work of laying it out. Its first glyph may reach left of where it begins by its left bearing.
+  if (x + std::min(0.0, metrics.leftBearing(text.front())) >= size_.width()) return;
   painter_.setFont(font_);
   painter_.setPen(color_);
   if (wrapWidth <= 0) {
