@@ -252,15 +252,16 @@ TEST_F(SpeciesPainting, StopsOnceThePenHasReachedTheCellsRightEdge) {
   RecordingGraphics unbounded;
   unbounded.cellWidth = std::numeric_limits<std::int32_t>::max();
   ASSERT_TRUE(window.LBspecies_CellTextPaint(list, unbounded, 0, 1, 10, 20));
-  // Expected: a bounded number of characters measured (the pen moves at least 3.3 pixels a character), every
-  // one of them drawn as without the edge, and the first character left out begins at or past the edge.
+  // Expected: no more characters measured than fit in the 70 pixels from x to the edge (the pen moves at least
+  // 3 whole pixels a character), every one of them drawn as without the edge, and the first character left out
+  // begins at or past the edge.
   std::vector<std::string> drawing = g.Drawing();
   ASSERT_FALSE(drawing.empty());
   EXPECT_EQ(drawing.back(), "SetTextSize 0");
   drawing.pop_back();
   const auto measured = std::count_if(drawing.begin(), drawing.end(),
                                       [](const std::string& call) { return call.rfind("StringWidth", 0) == 0; });
-  EXPECT_LE(measured, 22);
+  EXPECT_LE(measured, 70 / 3);
   const std::vector<std::string> all = unbounded.Drawing();
   ASSERT_LT(drawing.size(), all.size());
   EXPECT_TRUE(std::equal(drawing.begin(), drawing.end(), all.begin()));
