@@ -55,6 +55,10 @@ def main():
         rows.append((f"Species entry ({case}), 1000th vs 100th (the part that grows with the list)",
                      f"SpeciesEntry/{case}/rows before:999/manual_time",
                      f"SpeciesEntry/{case}/rows before:99/manual_time", "-", None))
+    for action, prefix in (("Species entry", "SpeciesEntry"), ("Window resize", "WindowResize")):
+        rows.append((f"{action}, 12 rows of 32,767-character formulas vs 12 ordinary",
+                     f"{prefix}/12 long formulas/manual_time", f"{prefix}/12 ordinary rows/manual_time",
+                     "under 20", lambda r: r < 20.0))
 
     missing = False
     print(f"{'figure':<72} {'a [us]':>10} {'b [us]':>10} {'a/b':>7}  target")

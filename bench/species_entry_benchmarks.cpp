@@ -7,6 +7,9 @@
 //
 // The figure that matters is a ratio that holds on any machine: the thousandth species entered costs no more
 // than a few times the first.
+//
+// A second pair compares twelve rows of 32,767-character formulas with twelve ordinary rows, for an entry and
+// for a resize of the window: a long formula should cost what its cell shows, so at most some times as much.
 #include "isotope_table/isotope.h"
 #include "platform/edit_field.h"
 #include "platform/files.h"
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QTest>
 
 #include <chrono>
@@ -174,6 +178,87 @@ void BM_ThousandInARow(benchmark::State& state) {
   ClearWindow();
 }
 BENCHMARK(BM_ThousandInARow)->Name("SpeciesEntry/1000 in a row")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- Rows of long formulas -----------------------------------------------------------------------------------
+// Twelve rows (as many as the window shows) that each hold a formula of 32,767 characters, against twelve rows
+// of ordinary species: one entry and the repaint that follows, and a resize of the window with its repaint. Only
+// the beginning of a long formula can show in its cell, so both should cost about what the ordinary rows cost.
+
+constexpr std::int32_t kShownRows = 12;
+
+// A formula of 32,767 characters, the most the species field takes, as typed: "12c 1h4 16o2 ...", which the
+// parser gives back with capitals at the same length.
+QString LongFormula() {
+  QString typed;
+  while (typed.size() < 32767) typed += QStringLiteral("12c 1h4 16o2 ");
+  typed.truncate(32767);
+  return typed.trimmed();
+}
+
+// Fills the list with kShownRows rows, each entered through the species field: long formulas or ordinary species.
+bool PrepareRows(benchmark::State& state, bool longFormulas) {
+  ClearWindow();
+  QWidget* field = Field("EF_SpeciesEnter");
+  for (std::int32_t i = 0; i < kShownRows; ++i) {
+    if (longFormulas) {
+      window->Control<platform::EditField>(QStringLiteral("EF_SpeciesEnter")).SetText(LongFormula());
+      QTest::keyClick(field, Qt::Key_Return);
+      QCoreApplication::processEvents();
+    } else {
+      Enter(Species()[static_cast<std::size_t>(i)]);
+    }
+  }
+  if (List().ListCount() != kShownRows) {
+    state.SkipWithError("an entry did not add its row");
+    return false;
+  }
+  if (longFormulas && List().Cell(0, 1).size() < 32000) {
+    state.SkipWithError("the long formula was not entered whole");
+    return false;
+  }
+  return true;
+}
+
+// One ordinary entry into the kShownRows rows, with the repaint; the row is taken out again after each.
+void EntryBesideRows(benchmark::State& state, bool longFormulas) {
+  if (!PrepareRows(state, longFormulas)) return;
+  const QString text = Species()[static_cast<std::size_t>(kShownRows)];
+  for (auto _ : state) {
+    state.SetIterationTime(EnterAndTime(text).Total());
+    List().RemoveRow(List().LastIndex());
+    QCoreApplication::processEvents();
+  }
+  state.counters["formula characters"] = static_cast<double>(List().Cell(0, 1).size());
+  ClearWindow();
+}
+
+// The window made 20 pixels wider or narrower, by turns, and repainted.
+void ResizeBesideRows(benchmark::State& state, bool longFormulas) {
+  if (!PrepareRows(state, longFormulas)) return;
+  QMainWindow* widget = window->Widget();
+  const QSize size = widget->size();
+  bool wider = false;
+  for (auto _ : state) {
+    wider = !wider;
+    const auto start = std::chrono::steady_clock::now();
+    widget->resize(size.width() + (wider ? 20 : 0), size.height());
+    QCoreApplication::processEvents();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  widget->resize(size);
+  QCoreApplication::processEvents();
+  ClearWindow();
+}
+
+void BM_EntryBesideLongFormulas(benchmark::State& state) { EntryBesideRows(state, true); }
+void BM_EntryBesideOrdinaryRows(benchmark::State& state) { EntryBesideRows(state, false); }
+void BM_ResizeWithLongFormulas(benchmark::State& state) { ResizeBesideRows(state, true); }
+void BM_ResizeWithOrdinaryRows(benchmark::State& state) { ResizeBesideRows(state, false); }
+
+BENCHMARK(BM_EntryBesideLongFormulas)->Name("SpeciesEntry/12 long formulas")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryBesideOrdinaryRows)->Name("SpeciesEntry/12 ordinary rows")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeWithLongFormulas)->Name("WindowResize/12 long formulas")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeWithOrdinaryRows)->Name("WindowResize/12 ordinary rows")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

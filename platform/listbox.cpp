@@ -44,6 +44,33 @@ constexpr std::array<DeclaredProperty, 26> kListboxProperties{{
     {"ColumnsResizable", PropertyType::Boolean},  {"AutoHideScrollbars", PropertyType::Boolean},
 }};
 
+// The first characters of text, enough to fill `pixels` pixels: nearly every character is at least a pixel wide,
+// so this beginning is, as a rule, all of the text that a cell of that width can show.
+QString Beginning(const QString& text, double pixels) {
+  const double count = std::ceil(std::max(0.0, pixels)) + 2.0;
+  return count < static_cast<double>(text.size()) ? text.left(static_cast<qsizetype>(count)) : text;
+}
+
+// The width of text, exact up to `limit` pixels; a text wider than that may give any width above limit,
+// measured on a beginning of it. Placing and cutting a text of tens of thousands of characters so costs what
+// a cell can show, not what the whole text would take.
+double WidthUpTo(const QString& text, double limit, const QFontMetricsF& metrics) {
+  const QString beginning = Beginning(text, limit);
+  if (beginning.size() < text.size()) {
+    const double width = metrics.horizontalAdvance(beginning);
+    if (width > limit) return width;
+  }
+  return metrics.horizontalAdvance(text);
+}
+
+// text cut at its end with "…" to `room` pixels, as Qt's item views cut a text, looking at no more of a long
+// text than can show.
+QString Elided(const QString& text, double room, const QFontMetricsF& metrics) {
+  const QString beginning = Beginning(text, room);
+  const bool beginningTooWide = beginning.size() < text.size() && metrics.horizontalAdvance(beginning) > room;
+  return metrics.elidedText(beginningTooWide ? beginning : text, Qt::ElideRight, room);
+}
+
 QStringList Lines(const QString& text) {
   QString normalised = text;
   normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -140,9 +167,14 @@ class Listbox::Impl::Delegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
-  // Where the list begins a cell's text, in the cell's own coordinates: x the left end, y the baseline.
-  QPoint TextStart(const QString& text, int row, int column, const QRect& textArea, int cellWidth,
-                   const QFontMetricsF& metrics) const;
+  // Where the list begins a cell's text, in the cell's own coordinates (x the left end, y the baseline), and
+  // whether the text fits between there and the right end of the text area.
+  struct TextPlace {
+    QPoint start;
+    bool fits = true;
+  };
+  TextPlace PlaceText(const QString& text, int row, int column, const QRect& textArea, int cellWidth,
+                      const QFontMetricsF& metrics) const;
 
   Impl& impl_;
 };
@@ -415,40 +447,55 @@ void Listbox::Impl::Delegate::paint(QPainter* painter, const QStyleOptionViewIte
   // 4. The text: the program's, or else the list's own at the cell's alignment.
   const QString text = impl_.model.Cell(row, column).text;
   const QFontMetricsF metrics(font, painter->device());
-  const QPoint start =
-      TextStart(text, row, column, textArea.translated(-cell.topLeft()), cell.width(), metrics);
+  const QRect area = textArea.translated(-cell.topLeft());
+  const TextPlace place = PlaceText(text, row, column, area, cell.width(), metrics);
   painter->save();
   painter->translate(cell.topLeft());
   PainterGraphics foreground(*painter, cell.size(), font, impl_.textSize, textColor);
-  const bool textDrawn = impl_.RaiseCellTextPaint(foreground, row, column, start.x(), start.y());
+  const bool textDrawn = impl_.RaiseCellTextPaint(foreground, row, column, place.start.x(), place.start.y());
   painter->restore();
   if (!textDrawn && !text.isEmpty()) {
+    // A text too wide for the room left to it shows its beginning and "…", as Qt's own item views cut it,
+    // so that a cut number never passes for a shorter one.
+    const QString shown =
+        place.fits ? text : Elided(text, area.left() + area.width() - place.start.x(), metrics);
     painter->setFont(font);
     painter->setPen(textColor);
-    painter->drawText(QPointF(cell.topLeft() + start), text);
+    painter->drawText(QPointF(cell.topLeft() + place.start), shown);
   }
   painter->restore();
 }
 
-QPoint Listbox::Impl::Delegate::TextStart(const QString& text, int row, int column, const QRect& textArea,
-                                          int cellWidth, const QFontMetricsF& metrics) const {
+Listbox::Impl::Delegate::TextPlace Listbox::Impl::Delegate::PlaceText(const QString& text, int row, int column,
+                                                                     const QRect& textArea, int cellWidth,
+                                                                     const QFontMetricsF& metrics) const {
   const std::int32_t offset = impl_.model.EffectiveOffset(row, column);
-  const double width = metrics.horizontalAdvance(text);
-  double x = textArea.left();
+  const double areaLeft = textArea.left();
+  const double areaRight = textArea.left() + textArea.width();  // the first pixel right of the area
+  // Wider than this, a text or its whole part lands left of the area at any alignment, and so is placed at the
+  // area's left end whatever its exact width.
+  const double enough = cellWidth + 2.0 * std::abs(static_cast<double>(offset)) + 2.0;
+  const double width = WidthUpTo(text, enough, metrics);
+  double x = areaLeft;
   switch (impl_.model.EffectiveAlignment(row, column)) {
-    case Listbox::Alignment::Centred: x = textArea.left() + (textArea.width() - width) / 2.0; break;
-    case Listbox::Alignment::Right: x = textArea.left() + textArea.width() - width; break;
+    case Listbox::Alignment::Centred: x = areaLeft + (textArea.width() - width) / 2.0; break;
+    case Listbox::Alignment::Right: x = areaRight - width; break;
     case Listbox::Alignment::DecimalPoint: {
       const qsizetype point = text.indexOf(QLatin1Char('.'));
-      const double wholePart = metrics.horizontalAdvance(point < 0 ? text : text.left(point));
-      x = cellWidth - wholePart;
+      x = cellWidth - (point < 0 ? width : WidthUpTo(text.left(point), enough, metrics));
       break;
     }
     default: break;
   }
   x += offset;
+  // A text never begins left of its area: what a cell cannot hold is cut at the text's end, never at its
+  // beginning, where a lost sign or leading digit would leave a different, plausible number. Nor does it begin
+  // right of the cell, where nothing of it could show.
+  x = std::clamp(std::round(x), areaLeft, std::max(areaLeft, static_cast<double>(cellWidth)));
   const double baseline = textArea.top() + (textArea.height() - metrics.height()) / 2.0 + metrics.ascent();
-  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(baseline))};
+  // Half a pixel of slack: a text that fits its area exactly may overhang it by the rounding of its start.
+  const bool fits = x + width <= areaRight + 0.5;
+  return {{static_cast<int>(x), static_cast<int>(std::lround(baseline))}, fits};
 }
 
 Listbox::Listbox() : impl_(std::make_unique<Impl>(*this)) {

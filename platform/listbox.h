@@ -48,7 +48,9 @@ class Listbox : public RectControl {
   // that many pixels, to the right when positive. DecimalPoint puts the text's decimal point (its first ".")
   // at offset pixels from the cell's right edge, so the points of all such cells with one offset stand on one
   // vertical line (-35 puts it 35 pixels in from the right edge); a text without a point ends there. A cell's
-  // own alignment and offset, where set, take the place of its column's.
+  // own alignment and offset, where set, take the place of its column's. Whatever the alignment, a text never
+  // begins left of its text area (the cell less the check box and the margins): one too wide for the cell
+  // starts at the area's left end and, where the list draws it, is cut at its end with "…".
   void SetColumnAlignment(std::int32_t column, std::int32_t alignment);
   void SetColumnAlignmentOffset(std::int32_t column, std::int32_t offset);
   void SetDefaultRowHeight(std::int32_t height);
@@ -111,8 +113,9 @@ class Listbox : public RectControl {
   // CellBackgroundPaint and CellTextPaint are raised for every cell the list paints, in that order, with a
   // Graphics whose origin is the cell's top-left corner and whose size is the cell's. Between them the list
   // draws the selection highlight (skipped when the background handler returns True) and the check box.
-  // CellTextPaint's x and y are where the list would begin the text: x its left end, y its baseline. When the
-  // handler returns True the list draws no text in that cell.
+  // CellTextPaint's x and y are where the list would begin the text: x its left end, y its baseline; x is
+  // bounded as above, so a text too wide for the cell begins at the left end of its area. When the handler
+  // returns True the list draws no text in that cell.
   // CellClick is raised for a press of the left button on a cell, with the position inside the cell; True
   // consumes the click (no selection, no check-box toggle).
   // KeyDown gets every key first, as a one-character text (Backspace Chr(8), Return Chr(13), keypad Enter

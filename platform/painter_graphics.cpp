@@ -35,13 +35,17 @@ void PainterGraphics::SetForeColor(std::uint32_t rgb) {
 }
 
 void PainterGraphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) {
+  if (text.isEmpty()) return;
+  const QFontMetricsF metrics(font_, painter_.device());
+  // A text that begins past the right edge cannot show (the list clips to the cell); skipping it spares the
+  // work of laying it out. Its first glyph may reach left of where it begins by its left bearing.
+  if (x + std::min(0.0, metrics.leftBearing(text.front())) >= size_.width()) return;
   painter_.setFont(font_);
   painter_.setPen(color_);
   if (wrapWidth <= 0) {
     painter_.drawText(QPointF(x, y), text);
     return;
   }
-  const QFontMetricsF metrics(font_, painter_.device());
   if (condense) {
     // One line, shortened with an ellipsis to the width.
     painter_.drawText(QPointF(x, y), metrics.elidedText(text, Qt::ElideRight, wrapWidth));

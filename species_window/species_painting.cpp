@@ -51,9 +51,12 @@ bool Main::LBspecies_CellTextPaint(platform::Listbox& Me, platform::Graphics& g,
   if (column != kSpeciesColumn) return false;
 
   const std::int32_t savedTextSize = g.TextSize();
+  // Once the pen has reached the cell's right edge, every character still to come would begin outside the cell,
+  // where nothing of it shows: the painter stops there, so a formula of any length costs what the cell shows.
+  const std::int32_t edge = g.Width();
   DrawingState state = DrawingState::MassNumber;
   std::int32_t pen = x;
-  for (std::int32_t position = 1; position <= Me.Cell(row, column).size(); ++position) {
+  for (std::int32_t position = 1; pen < edge && position <= Me.Cell(row, column).size(); ++position) {
     const QString character = platform::Mid(Me.Cell(row, column), position, 1);
     state = Next(state, character);
     switch (state) {

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -17,8 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,6 +62,8 @@ class ListboxTest : public ::testing::Test {
     list_->SetColumnAlignment(2, Listbox::Alignment::Centred);
     list_->SetColumnAlignment(3, Listbox::Alignment::Right);
     list_->SetColumnAlignmentOffset(3, -8);
+    list_->SetColumnAlignment(4, Listbox::Alignment::Right);
+    list_->SetColumnAlignmentOffset(4, -8);
     Install();
   }
 
@@ -125,6 +132,61 @@ class ListboxTest : public ::testing::Test {
   }
 
   void ClickCell(const QPoint& at) { QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at); }
+
+  // Where a cell's text may go, in the cell's own coordinates: the cell less its check box and the margin that
+  // Qt's item views keep at each side of a text.
+  QRect TextArea(int row, int column) const {
+    const QRect cell = CellRect(row, column);
+    int left = 0;
+    if (list_->ColumnType(column) == Listbox::CellType::CheckBox) {
+      QStyleOptionViewItem option;
+      option.initFrom(view_);
+      option.rect = cell;
+      option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+      option.widget = view_;
+      left = view_->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view_).right() + 1 -
+             cell.left();
+    }
+    return QRect(left + Margin(), 0, cell.width() - left - 2 * Margin(), cell.height());
+  }
+  int Margin() const { return view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1; }
+
+  // Records where the list begins each cell's text (the x and y it hands to CellTextPaint); the list draws
+  // every text itself, or, with painterColumn, leaves that column's to the handler, which draws nothing.
+  void RecordTextStarts(std::vector<TextPaint>& starts, int painterColumn = -1) {
+    list_->Events().Install(QStringLiteral("CellTextPaint"),
+                            QStringLiteral("( Graphics, Int32, Int32, Int32, Int32 ) as Boolean"),
+                            Listbox::CellTextPaintHandler([&starts, painterColumn](
+                                                              Listbox&, platform::Graphics& g, std::int32_t row,
+                                                              std::int32_t column, std::int32_t x, std::int32_t y) {
+                              starts.push_back({row, column, x, y, g.Width(), g.Height()});
+                              return column == painterColumn;
+                            }));
+  }
+
+  static const TextPaint* Find(const std::vector<TextPaint>& starts, int row, int column) {
+    for (const TextPaint& start : starts)
+      if (start.row == row && start.column == column) return &start;
+    return nullptr;
+  }
+
+  // The cell (row, column) of the list as it paints now, at one image pixel per pixel.
+  QImage CellImage(const QImage& list, int row, int column) const {
+    const QRect cell = CellRect(row, column);
+    return list.copy(QRect(cell.topLeft() * list.devicePixelRatio(), cell.size() * list.devicePixelRatio()))
+        .scaled(cell.size());
+  }
+
+  // shown drawn as the list draws a cell's text, at (x, y) of an empty cell of the given size.
+  QImage TextImage(const QString& shown, QSize size, int x, int y) const {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(view_->palette().color(QPalette::Base));
+    QPainter painter(&image);
+    painter.setFont(view_->font());
+    painter.setPen(view_->palette().color(QPalette::Text));
+    painter.drawText(QPointF(x, y), shown);
+    return image;
+  }
 
   void ClickHeading(int column) {
     QHeaderView* header = view_->horizontalHeader();
@@ -433,6 +495,110 @@ TEST_F(ListboxTest, CellsPaintBackgroundThenHighlightThenText) {
   const QColor activeHighlight = view_->palette().color(QPalette::Active, QPalette::Highlight);
   const QColor selectedCorner = colourAt(CellRect(1, 1).topLeft() + QPoint(2, 2));
   EXPECT_TRUE(selectedCorner == highlight || selectedCorner == activeHighlight) << selectedCorner.name().toStdString();
+}
+
+// ---- Texts too wide for their cells ------------------------------------------------------------------------
+
+// Where two pictures of a cell differ in ink (dark enough to be text) between the columns from and to (cell
+// coordinates, to excluded), as "x,y" of the first difference; empty when they agree.
+std::string FirstInkDifference(const QImage& a, const QImage& b, int from, int to) {
+  const auto ink = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+  for (int x = std::max(from, 0); x < std::min({to, a.width(), b.width()}); ++x)
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+      if (ink(a, x, y) != ink(b, x, y)) return std::to_string(x) + "," + std::to_string(y);
+  return {};
+}
+
+struct WideCase {
+  const char* name;
+  int column;
+  const char* text;
+};
+
+void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }
+
+class TooWideText : public ListboxTest, public ::testing::WithParamInterface<WideCase> {};
+
+// State: row 0 holds a text that fits, row 1 the case's text, which at its column's alignment (right, 8 pixels
+// in; or the mass column's decimal point 35 pixels in) would begin left of the cell's text area.
+// Action: the list paints.
+// Expected: the text begins at the area's left end, and what shows is its beginning, whole or cut with "…" at
+// the area's right end; left of the area (the margin, or the check box) looks as in the row whose text fits.
+TEST_P(TooWideText, ShowsItsBeginningInsideItsArea) {
+  const WideCase& c = GetParam();
+  const QString text = QString::fromUtf8(c.text);
+  AddSpecies(QStringLiteral("12C"), 12.0);
+  AddSpecies(QStringLiteral("13C"), 13.003);
+  list_->SetCell(0, c.column, QStringLiteral("+1"));
+  list_->SetCell(1, c.column, text);
+  std::vector<TextPaint> starts;
+  RecordTextStarts(starts);
+
+  const QImage image = view_->viewport()->grab().toImage();
+
+  const TextPaint* start = Find(starts, 1, c.column);
+  ASSERT_NE(start, nullptr);
+  const QRect area = TextArea(1, c.column);
+  EXPECT_EQ(start->x, area.left());
+
+  const QFontMetricsF metrics(view_->font());
+  const double room = area.left() + area.width() - start->x;
+  const QString shown =
+      metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+  ASSERT_TRUE(shown.startsWith(text.left(2))) << "the case's text does not let its beginning show here";
+  const QImage cell = CellImage(image, 1, c.column);
+  const QImage expected = TextImage(shown, cell.size(), start->x, start->y);
+  EXPECT_EQ(FirstInkDifference(cell, expected, area.left() - Margin(), cell.width()), "")
+      << "expected " << shown.toStdString();
+  EXPECT_EQ(FirstInkDifference(cell, CellImage(image, 0, c.column), 0, area.left()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TooWideText, ::testing::Values(
+    WideCase{"VoltageKeepsItsMinusSign", 4, "-28,819,426"},
+    WideCase{"VoltageKeepsItsLeadingOne", 4, "+100,364,480"},
+    WideCase{"MassKeepsItsWholePart", 2, "1199988.000"},
+    WideCase{"DifferenceStaysOffTheCheckBox", 3, "+107,998,992"},
+    WideCase{"FarTooWideIsCutAtItsEnd", 4, "+123,456,789,012,345"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ListboxTest, TextsThatFitKeepTheirAlignment) {
+  // State: short texts, right-aligned 8 pixels in from the right end of their area, and centred.
+  AddSpecies(QStringLiteral("56Fe"), 55.9349363);
+  list_->SetCell(0, 4, QStringLiteral("+1,234"));
+  std::vector<TextPaint> starts;
+  RecordTextStarts(starts);
+  const QImage image = view_->viewport()->grab().toImage();
+
+  const QFontMetricsF metrics(view_->font());
+  const TextPaint* volt = Find(starts, 0, 4);
+  const TextPaint* species = Find(starts, 0, 1);
+  ASSERT_TRUE(volt != nullptr && species != nullptr);
+  const QRect voltArea = TextArea(0, 4);
+  EXPECT_NEAR(volt->x + metrics.horizontalAdvance(QStringLiteral("+1,234")), voltArea.left() + voltArea.width() - 8,
+              0.5);
+  const QRect speciesArea = TextArea(0, 1);
+  EXPECT_NEAR(species->x + metrics.horizontalAdvance(QStringLiteral("56Fe")) / 2,
+              speciesArea.left() + speciesArea.width() / 2.0, 0.5);
+  // Drawn whole, with no "…".
+  const QImage cell = CellImage(image, 0, 4);
+  EXPECT_EQ(FirstInkDifference(cell, TextImage(QStringLiteral("+1,234"), cell.size(), volt->x, volt->y), 0,
+                               cell.width()),
+            "");
+}
+
+TEST_F(ListboxTest, LongTextOfTheProgramsPainterBeginsAtItsAreasLeftEnd) {
+  // State: a centred species text far wider than its cell, which the program's painter draws.
+  QString formula = QStringLiteral("2H");
+  while (formula.size() < 2000) formula += QStringLiteral(" 12C");
+  AddSpecies(formula, 2000.0);
+  std::vector<TextPaint> starts;
+  RecordTextStarts(starts, 1);
+  // Action: the list paints.
+  view_->viewport()->grab();
+  // Expected: the list asks for the text at the left end of the cell's text area, so its beginning shows.
+  const TextPaint* start = Find(starts, 0, 1);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->x, TextArea(0, 1).left());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -27,7 +28,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -156,10 +156,11 @@ TEST_F(SpeciesPainting, TypesetsFourteenNSixteenOTwoCallByCall) {
   const bool drawn = PaintText(QStringLiteral("14N 16O2"));
   // Expected: mass numbers at 11 six pixels up, symbols at 14 on the baseline, the gap as wide as a space at
   // 14, the count at 11 four pixels down; each width measured at its character's own size, and the pen moved
-  // on to the whole pixel (10 + 6.6 gives 16, not 16.6, so 4 starts at 16 and N at 22, not 23.2).
+  // on to the whole pixel (10 + 6.6 gives 16, not 16.6, so 4 starts at 16 and N at 22, not 23.2). The cell's
+  // width is read once, for where the painter may stop.
   EXPECT_TRUE(drawn);
   EXPECT_EQ(g.calls, (std::vector<std::string>{
-                         "TextSize",
+                         "TextSize", "Width",
                          "SetTextSize 11", "DrawString \"1\" at 10,14 size 11", "StringWidth \"1\" size 11",
                          "SetTextSize 11", "DrawString \"4\" at 16,14 size 11", "StringWidth \"4\" size 11",
                          "SetTextSize 14", "DrawString \"N\" at 22,20 size 14", "StringWidth \"N\" size 14",
@@ -182,21 +183,42 @@ TEST_F(SpeciesPainting, PenDropsEveryFractionOfAWidth) {
   EXPECT_EQ(drawn, std::vector<std::string>(4, "DrawString \"1\" at 7,14 size 11"));
 }
 
-TEST_F(SpeciesPainting, EmptyTextDrawsNothingAndPutsTheTextSizeBack) {
-  RecordingGraphics sized(9);
-  list.SetCell(0, 1, QString());
-  EXPECT_TRUE(window.LBspecies_CellTextPaint(list, sized, 0, 1, 10, 20));
-  EXPECT_EQ(sized.calls, (std::vector<std::string>{"TextSize", "SetTextSize 9"}));
-}
+// The text size that the painter finds, put back once it has drawn: also for an empty text, which draws
+// nothing.
+struct RestoreCase {
+  const char* name;
+  std::int32_t saved;
+  const char* text;
+  std::int32_t x;
+  std::vector<std::string> drawing;  // the calls that draw, between reading the size and putting it back
+};
 
-TEST_F(SpeciesPainting, WritesBackTheTextSizeItReadAfterDrawing) {
-  RecordingGraphics sized(12);
-  list.SetCell(0, 1, QStringLiteral("56Fe"));
-  EXPECT_TRUE(window.LBspecies_CellTextPaint(list, sized, 0, 1, 0, 20));
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+class TextSizeRestore : public SpeciesPainting, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(TextSizeRestore, WritesBackTheTextSizeItRead) {
+  const RestoreCase& c = GetParam();
+  RecordingGraphics sized(c.saved);
+  list.SetCell(0, 1, QString::fromLatin1(c.text));
+  EXPECT_TRUE(window.LBspecies_CellTextPaint(list, sized, 0, 1, c.x, 20));
   ASSERT_FALSE(sized.calls.empty());
   EXPECT_EQ(sized.calls.front(), "TextSize");
-  EXPECT_EQ(sized.calls.back(), "SetTextSize 12");
+  std::vector<std::string> drawing = sized.Drawing();
+  ASSERT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.back(), "SetTextSize " + std::to_string(c.saved));
+  drawing.pop_back();
+  EXPECT_EQ(drawing, c.drawing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextSizeRestore, ::testing::Values(
+    RestoreCase{"EmptyTextDrawsNothing", 9, "", 10, {}},
+    RestoreCase{"AfterDrawing", 12, "56Fe", 0,
+                {"SetTextSize 11", "DrawString \"5\" at 0,14 size 11", "StringWidth \"5\" size 11",
+                 "SetTextSize 11", "DrawString \"6\" at 6,14 size 11", "StringWidth \"6\" size 11",
+                 "SetTextSize 14", "DrawString \"F\" at 12,20 size 14", "StringWidth \"F\" size 14",
+                 "SetTextSize 14", "DrawString \"e\" at 20,20 size 14", "StringWidth \"e\" size 14"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SpeciesPainting, FetchesTheCellTextAnewForEveryCharacter) {
   // State: the cell reads "12C" when painting starts.
@@ -217,6 +239,37 @@ TEST_F(SpeciesPainting, StopsWhereTheTextEndsWhenItShrinksWhilePainting) {
   PaintText(QStringLiteral("14N 16O2"));
   EXPECT_EQ(g.Drawing(), (std::vector<std::string>{"SetTextSize 11", "DrawString \"1\" at 10,14 size 11",
                                                    "StringWidth \"1\" size 11", "SetTextSize 0"}));
+}
+
+TEST_F(SpeciesPainting, StopsOnceThePenHasReachedTheCellsRightEdge) {
+  // State: a formula of 32,767 characters in a cell 80 pixels wide, asked for at x 10.
+  QString formula = QStringLiteral("1H");
+  while (formula.size() < 32767) formula += QStringLiteral(" 12C 16O2");
+  formula.truncate(32767);
+  g.cellWidth = 80;
+  // Action: paint it, and paint it again on a context too wide for the pen ever to reach its edge.
+  ASSERT_TRUE(PaintText(formula));
+  RecordingGraphics unbounded;
+  unbounded.cellWidth = std::numeric_limits<std::int32_t>::max();
+  ASSERT_TRUE(window.LBspecies_CellTextPaint(list, unbounded, 0, 1, 10, 20));
+  // Expected: no more characters measured than fit in the 70 pixels from x to the edge (the pen moves at least
+  // 3 whole pixels a character), every one of them drawn as without the edge, and the first character left out
+  // begins at or past the edge.
+  std::vector<std::string> drawing = g.Drawing();
+  ASSERT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.back(), "SetTextSize 0");
+  drawing.pop_back();
+  const auto measured = std::count_if(drawing.begin(), drawing.end(),
+                                      [](const std::string& call) { return call.rfind("StringWidth", 0) == 0; });
+  EXPECT_LE(measured, 70 / 3);
+  const std::vector<std::string> all = unbounded.Drawing();
+  ASSERT_LT(drawing.size(), all.size());
+  EXPECT_TRUE(std::equal(drawing.begin(), drawing.end(), all.begin()));
+  const auto next = std::find_if(all.begin() + static_cast<std::ptrdiff_t>(drawing.size()), all.end(),
+                                 [](const std::string& call) { return call.rfind("DrawString", 0) == 0; });
+  ASSERT_NE(next, all.end());
+  const QString at = QString::fromStdString(*next).section(QLatin1Char(' '), 3, 3);
+  EXPECT_GE(at.section(QLatin1Char(','), 0, 0).toInt(), 80) << *next;
 }
 
 // How each character of a text is drawn, one letter per character: R raised (size 11 at y - 6), B on the
@@ -242,7 +295,7 @@ TEST_P(SpeciesStates, DrawsEachCharacterInTheStateItMovesTo) {
 
   // Every character's calls, worked out from its letter: its size, then (unless a gap) the character drawn at
   // the pen, then its width measured at that size, the pen moving on to the whole pixel.
-  std::vector<std::string> expected{"TextSize"};
+  std::vector<std::string> expected{"TextSize", "Width"};
   std::int32_t pen = x;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char kind = c.drawn[i];
@@ -293,28 +346,42 @@ INSTANTIATE_TEST_SUITE_P(Columns, OtherColumns, ::testing::Values(0, 2, 3, 4, 5,
 
 // ---- Row tint and column separators ------------------------------------------------------------------------
 
-using RowAndColumn = std::tuple<std::int32_t, std::int32_t>;
-std::string CellName(const ::testing::TestParamInfo<RowAndColumn>& cell) {
-  return "Row" + std::to_string(std::get<0>(cell.param)) + "Column" + std::to_string(std::get<1>(cell.param));
+struct BackgroundCase {
+  std::int32_t row;
+  std::int32_t column;
+  bool tinted;     // filled with the row tint
+  bool separated;  // a separator line at the right edge
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << "row " << c.row << " column " << c.column; }
+std::string CellName(const ::testing::TestParamInfo<BackgroundCase>& cell) {
+  return "Row" + std::to_string(cell.param.row) + "Column" + std::to_string(cell.param.column);
 }
 
-class CellBackground : public SpeciesPainting,
-                       public ::testing::WithParamInterface<RowAndColumn> {};
+class CellBackground : public SpeciesPainting, public ::testing::WithParamInterface<BackgroundCase> {};
 
 TEST_P(CellBackground, TintsOddRowsAndSeparatesTheMiddleColumns) {
-  const auto [row, column] = GetParam();
+  const BackgroundCase& c = GetParam();
   g.cellWidth = 80;
   g.cellHeight = 30;
-  EXPECT_FALSE(window.LBspecies_CellBackgroundPaint(list, g, row, column));
+  EXPECT_FALSE(window.LBspecies_CellBackgroundPaint(list, g, c.row, c.column));
 
   std::vector<std::string> expected;
-  if (row % 2 == 1) expected.insert(expected.end(), {"SetForeColor EDF3FE", "FillRect 0 0 80 30"});
-  if (column >= 1 && column <= 3) expected.insert(expected.end(), {"SetForeColor D9D9D9", "DrawLine 79 0 79 29"});
+  if (c.tinted) expected.insert(expected.end(), {"SetForeColor EDF3FE", "FillRect 0 0 80 30"});
+  if (c.separated) expected.insert(expected.end(), {"SetForeColor D9D9D9", "DrawLine 79 0 79 29"});
   EXPECT_EQ(g.Drawing(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RowsAndColumns, CellBackground,
-                         ::testing::Combine(::testing::Range(0, 4), ::testing::Range(0, 5)), CellName);
+INSTANTIATE_TEST_SUITE_P(RowsAndColumns, CellBackground, ::testing::Values(
+    BackgroundCase{0, 0, false, false}, BackgroundCase{0, 1, false, true}, BackgroundCase{0, 2, false, true},
+    BackgroundCase{0, 3, false, true}, BackgroundCase{0, 4, false, false},
+    BackgroundCase{1, 0, true, false}, BackgroundCase{1, 1, true, true}, BackgroundCase{1, 2, true, true},
+    BackgroundCase{1, 3, true, true}, BackgroundCase{1, 4, true, false},
+    BackgroundCase{2, 0, false, false}, BackgroundCase{2, 1, false, true}, BackgroundCase{2, 2, false, true},
+    BackgroundCase{2, 3, false, true}, BackgroundCase{2, 4, false, false},
+    BackgroundCase{3, 0, true, false}, BackgroundCase{3, 1, true, true}, BackgroundCase{3, 2, true, true},
+    BackgroundCase{3, 3, true, true}, BackgroundCase{3, 4, true, false}),
+    CellName);
 
 TEST_F(SpeciesPainting, BackgroundReadsTheCellSizeFromTheContext) {
   g.cellWidth = 123;
@@ -446,6 +513,25 @@ TEST_F(PainterContext, DrawStringPutsTheBaselineAtY) {
   for (int y = -10; y < 30; ++y) EXPECT_EQ(At(9, y), Qt::white) << "left of x, y " << y;
 }
 
+TEST_F(PainterContext, DrawStringSkipsATextThatBeginsPastTheRightEdge) {
+  // The context is not clipped here, so a text drawn beyond the cell would show right of it.
+  Draw([](platform::Graphics& g) {
+    g.SetTextSize(14);
+    g.DrawString(QStringLiteral("HHH"), g.Width(), 15);
+  });
+  for (int x = 0; x < image_.width(); ++x)
+    for (int y = 0; y < image_.height(); ++y) ASSERT_EQ(image_.pixelColor(x, y), Qt::white) << x << "," << y;
+
+  // One that begins just inside the edge is drawn.
+  Draw([](platform::Graphics& g) {
+    g.SetTextSize(14);
+    g.DrawString(QStringLiteral("HHH"), g.Width() - 1, 15);
+  });
+  bool ink = false;
+  for (int x = 49; x < 80; ++x) ink |= At(x, 10) != Qt::white;
+  EXPECT_TRUE(ink);
+}
+
 // ---- The real window's list --------------------------------------------------------------------------------
 
 class WindowListPixels : public ::testing::Test {
@@ -524,6 +610,41 @@ TEST_F(WindowListPixels, OddRowsAreTintedAndTheMiddleColumnsSeparated) {
       for (int x = cell.left(); x < cell.right() && !ink; ++x) ink = colourAt({x, y}) != background;
     EXPECT_TRUE(ink) << "row " << row;
   }
+}
+
+TEST_F(WindowListPixels, LongFormulaShowsItsBeginning) {
+  // State: row 0 holds a formula far wider than its cell, beginning with 2H; row 2 holds 2H alone.
+  QString formula = QStringLiteral("2H");
+  while (formula.size() < 32767) formula += QStringLiteral(" 12C");
+  AddRow(formula, QStringLiteral("393204.014"));
+  AddRow(QStringLiteral("56Fe"), QStringLiteral("55.935"));
+  AddRow(QStringLiteral("2H"), QStringLiteral("2.014"));
+  // Action: the list paints itself into an image.
+  const QImage image = view_->viewport()->grab().toImage();
+  const auto ink = [&](int x, int y) { return qGray(image.pixel(QPoint(x, y) * image.devicePixelRatio())) < 160; };
+  const auto inkColumns = [&](const QRect& cell) {
+    std::vector<int> columns;
+    for (int x = cell.left(); x < cell.right(); ++x)
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        if (ink(x, y)) {
+          columns.push_back(x);
+          break;
+        }
+    return columns;
+  };
+  // Expected: the long formula's ink begins inside the cell, clear of its left edge, with the 2H that row 2
+  // shows on its own, pixel for pixel.
+  const QRect longCell = CellRect(0, 1);
+  const QRect shortCell = CellRect(2, 1);
+  const std::vector<int> longInk = inkColumns(longCell);
+  const std::vector<int> shortInk = inkColumns(shortCell);
+  ASSERT_FALSE(longInk.empty());
+  ASSERT_FALSE(shortInk.empty());
+  EXPECT_GT(longInk.front(), longCell.left());
+  const int shift = longInk.front() - shortInk.front();
+  for (int x = shortInk.front(); x <= shortInk.back(); ++x)
+    for (int dy = 0; dy < shortCell.height(); ++dy)
+      ASSERT_EQ(ink(x + shift, longCell.top() + dy), ink(x, shortCell.top() + dy)) << "x " << x << " dy " << dy;
 }
 
 }  // namespace
