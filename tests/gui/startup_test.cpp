@@ -4,16 +4,23 @@
 
 #include "species_window/main_window.h"
 
+#include "platform/files.h"
+
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -22,6 +29,11 @@
 namespace {
 
 using Main::MainWindow;
+
+// The isotope file beside this test program: <build>/bin/gui_tests reads <build>/Resources/Abundances.txt.
+QString ExpectedFileOfThisProgram() {
+  return platform::FolderItem(isotope_file::ExpectedPath(platform::ExecutableFile()->Path())).NativePath();
+}
 
 // What is still held at one release step of the shut-down.
 struct Held {
@@ -58,12 +70,18 @@ class ProgramRun : public ProgramState {
  protected:
   void SetUp() override {
     ProgramState::SetUp();
+    platform::SetExecutableFile(std::nullopt);
     startup::SetShutdownTrace([this](std::string_view step) {
       if (step == "isotope text" && Global_here::Isotope) recordsAtShutdown = Global_here::Isotope->size();
       released.push_back(Held{std::string(step), !isotope_file::permaText.isEmpty(), platform::Windows().size(),
                               !window.expired(), MenuBar1::_implicitInstance != nullptr,
                               Global_here::Isotope != nullptr});
     });
+  }
+
+  void TearDown() override {
+    platform::SetExecutableFile(std::nullopt);
+    ProgramState::TearDown();
   }
 
   // Runs the program; once its window is shown and the isotope table loaded, calls whenUp with the window.
@@ -137,7 +155,7 @@ TEST_P(ProgramEnds, WithStatusZeroAfterReleasingEverythingInOrder) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
   EXPECT_TRUE(registeredIsApp);
-  QFile file(isotope_file::ExpectedPath(QCoreApplication::applicationFilePath()));
+  QFile file(ExpectedFileOfThisProgram());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString fileText = QString::fromUtf8(file.readAll());
   EXPECT_EQ(cachedText, fileText);
@@ -256,14 +274,14 @@ using IsotopeLoad = ProgramState;
 
 TEST_F(IsotopeLoad, AbundancesReadsTheFileBesideTheProgramOnce) {
   // The test program lies in <build>/bin beside <build>/Resources/Abundances.txt.
-  const QString expected = isotope_file::ExpectedPath(QCoreApplication::applicationFilePath());
+  const QString expected = ExpectedFileOfThisProgram();
   EXPECT_EQ(expected, QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                       QStringLiteral("/../Resources/Abundances.txt")));
   QFile file(expected);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << expected.toStdString();
   const QString fileText = QString::fromUtf8(file.readAll());
 
-  const QString first = Abundances();
+  const std::optional<QString> first = Abundances();
   EXPECT_EQ(first, fileText);
   EXPECT_TRUE(isotope_file::loaded);
   EXPECT_EQ(isotope_file::permaText, fileText);
