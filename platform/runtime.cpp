@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 #include <system_error>
@@ -69,7 +70,10 @@ void Quit(int exitCode) {
     state.requested = true;
     state.exitCode = exitCode;
   }
-  if (QCoreApplication::instance() != nullptr) QCoreApplication::exit(state.exitCode);
+  // Only a running loop is told to end. Told with none running, Qt would end every loop started later at once,
+  // among them the one of a message box that is still to be shown; RunEventLoop does not start one at all.
+  if (QCoreApplication::instance() != nullptr && QThread::currentThread()->loopLevel() > 0)
+    QCoreApplication::exit(state.exitCode);
 }
 
 bool QuitRequested() { return QuitStatus().requested; }
