@@ -280,6 +280,8 @@ class ProgramInATree : public ProgramRun {
   void SetUp() override {
     ProgramRun::SetUp();
     ASSERT_TRUE(root_.isValid());
+    // The window is watched from its making on: a program that stops never shows it to Run's poll.
+    startup::SetMakeDefaultView([this] { window = Main::Main(); });
   }
   void TearDown() override {
     // The temporary folder's own clean-up goes by text, which cannot name a folder that is not UTF-8.
@@ -293,8 +295,6 @@ class ProgramInATree : public ProgramRun {
     install_ = std::filesystem::path(root_.path().toStdString()) / folder;
     ASSERT_TRUE(std::filesystem::create_directories(install_ / "bin"));
     platform::SetExecutableFile(install_ / "bin" / "vellorin");
-    // The window is watched from its making on: a program that stops never shows it to Run's poll.
-    startup::SetMakeDefaultView([this] { window = Main::Main(); });
   }
   void WriteIsotopeFile(const std::string& bytes) {
     ASSERT_TRUE(std::filesystem::create_directories(install_ / "Resources"));
