@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -55,7 +56,12 @@ void RaiseOpenIfPending() {
   try {
     state.application->Event_Open();
   } catch (...) {
-    ReportUnhandledException(std::current_exception());
+    try {
+      ReportUnhandledException(std::current_exception());
+    } catch (...) {
+      // Not even the report could be shown (for want of memory, say); no exception may leave the event loop.
+      std::fputs("The program met an error it could not handle while it opened.\n", stderr);
+    }
     // What the Open event prepares (the isotope table) is missing or incomplete: the program must not run on
     // as if it had started, and its exit status says it failed.
     Quit(1);

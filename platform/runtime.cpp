@@ -107,7 +107,8 @@ void ReportUnhandledException(const std::exception_ptr& error) {
     what = QString::fromUtf8(e.what());
   } catch (...) {
   }
-  const QString text = QStringLiteral("The program met an error it could not handle:") + QStringLiteral("\n") + what;
+  const QString text =
+      QStringLiteral("The program met an error it could not handle:") + QStringLiteral("\n") + what;
 
   {
     const ReportOnScreen showing;

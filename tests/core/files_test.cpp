@@ -197,7 +197,8 @@ const QString kRecord = QStringLiteral("Fe\t26\t56\t55.93\t0.9175\r\u00b5\U0001F
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReadAllText, ::testing::Values(
     // CR and TAB stay: the isotope reader splits at them.
-    ReadCase{"WholeFileAsItIs", "Resources/Abundances.txt", "", QStringLiteral("H\t1\t1\t1.007825\t0.999885\rC\t6")},
+    ReadCase{"WholeFileAsItIs", "Resources/Abundances.txt", "",
+             QStringLiteral("H\t1\t1\t1.007825\t0.999885\rC\t6")},
     ReadCase{"Utf8", "\xc3\x9cn\xc3\xaf" "code \xc3\xa9.txt", "", QStringLiteral("\u00b5")},
     ReadCase{"EmptyFile", "empty.txt", "", QString()},
     ReadCase{"InAFolderWhoseNameIsNotUtf8", "J\xf6rg \xff/Abundances.txt", "", QStringLiteral("Fe\t26")},

@@ -358,7 +358,8 @@ run_normal not-utf-8-folder ctrl-q "$tree" calculate
 # than any such limit allows, so a sanitizer build does not run this case (it says so below).
 if grep -q '^VELLORIN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null ||
    ldd "$program" 2>/dev/null | grep -q libasan; then
-  echo "note: memory-limit case not run: ulimit -v does not work with AddressSanitizer; the plain build runs it" >&2
+  echo "note: the memory-limit case is not run: ulimit -v does not work with AddressSanitizer;" \
+       "the plain build runs it" >&2
 else
   tree=$(install_tree memory-limit)
   mkdir -p "$tree/Resources"
