@@ -8,6 +8,7 @@
 #include "species_window/main_window.h"
 #include "species_window/menu_bar.h"
 
+#include <optional>
 #include <utility>
 
 void App::Event_Open() { ReadIsotopes(); }
@@ -20,7 +21,10 @@ void App::ReadIsotopes() {
     platform::MsgBox(QStringLiteral("Isotopes already initialized"));
     return;
   }
-  if (LoadIsotopeText(Abundances(), table))
+  // A file that could not be read has been named in a message already, and the program is ending.
+  const std::optional<QString> text = Abundances();
+  if (!text) return;
+  if (LoadIsotopeText(*text, table))
     Global_here::IsotopeIndex = std::make_shared<const IsotopeNameIndex>(table);
 }
 

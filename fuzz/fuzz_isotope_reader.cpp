@@ -54,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (loaded == platform::QuitRequested()) Finding("a quit request must follow exactly a failed load");
   platform::ResetQuitRequest();
 
-  // Records stand for the lines before the first malformed one; text after a final CR opens no record.
-  qsizetype lines = text.isEmpty() ? 0 : text.count(QChar(13)) + 1;
+  // Records stand for the lines before the first malformed one; text after a final CR opens no record, and the
+  // empty text is one blank line.
+  qsizetype lines = text.count(QChar(13)) + 1;
   if (text.endsWith(QChar(13))) --lines;
   if (loaded && static_cast<qsizetype>(table.size()) != lines) Finding("a loaded text lost or gained records");
   if (!loaded && static_cast<qsizetype>(table.size()) >= lines) Finding("a failed load kept a record too many");

@@ -50,7 +50,8 @@ void ReleaseIsotopeTable();
 }  // namespace Global_here
 
 // Appends one record per line of the isotope text to table, in order: records are separated by CR alone (a
-// CR that ends the text closes the last record), fields by TAB, exactly five per record. Stops at the first
+// CR that ends the text closes the last record), fields by TAB, exactly five per record. The empty text is one
+// blank record, which has too few fields. Stops at the first
 // record without five fields and gives its 0-based index; the records before it stay in the table. Does not
 // mark main isotopes.
 std::optional<int> ReadIsotopeRecords(const QString& text, IsotopeTable& table);

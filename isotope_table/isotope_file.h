@@ -2,7 +2,12 @@
 // folder of the program's executable. The text is read once per run and kept.
 #pragma once
 
+#include "platform/files.h"
+
 #include <QString>
+
+#include <filesystem>
+#include <optional>
 
 namespace isotope_file {
 
@@ -10,14 +15,18 @@ namespace isotope_file {
 extern bool loaded;
 // The isotope text, kept after the first successful read.
 extern QString permaText;
+// Set with loaded and cleared once the file has been read: a look-up that failed, with its message or with
+// an exception, is not tried again, and later calls of Abundances() give nothing either.
+extern bool unreadable;
 
 // The path at which the program looks for the isotope file, for an executable at executablePath.
-QString ExpectedPath(const QString& executablePath);
+std::filesystem::path ExpectedPath(const std::filesystem::path& executablePath);
 
-// Finds and reads the isotope file beside the program at executablePath, every time it is called. When the
-// "Resources" folder or the file is missing or cannot be read it shows a message naming the file, asks the
-// application to quit with exit code 1 and gives the empty text.
-QString ReadFileBeside(const QString& executablePath);
+// Finds and reads the isotope file beside the program whose executable file is given, every time it is
+// called. When the "Resources" folder or the file is missing, or the file cannot be read (not even for want
+// of memory), it shows one message naming the file, asks the application to quit with exit code 1 and gives
+// nothing.
+std::optional<QString> ReadFileBeside(const platform::FolderItem& executable);
 
 // Releases the kept text at shut-down.
 void ReleaseText();
@@ -28,5 +37,7 @@ void Reset();
 
 // The isotope text. On the first call it finds and reads the file beside the program's executable
 // (isotope_file::ReadFileBeside) and keeps the text; every later call gives the kept text without touching
-// the file, also when the first call found none.
-QString Abundances();
+// the file. Nothing, now and on every later call, when the file could not be read: its message has been shown
+// and the application asked to quit. Throws platform::MissingObjectError when the executable's file or its
+// folders cannot be found.
+std::optional<QString> Abundances();

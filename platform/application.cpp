@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,7 @@ struct RuntimeState {
   std::unique_ptr<QApplication> ownApplication;
   std::shared_ptr<Application> application;
   bool openPending = false;
+  bool openWaits = false;  // the Open event waits for a report to be dismissed
   bool installedSink = false;
   std::optional<MessageSink> previousSink;
 };
@@ -28,14 +30,41 @@ RuntimeState& State() {
   return state;
 }
 
+void RaiseOpenIfPending();
+
+void QueueOpen() {
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QMetaObject::invokeMethod(app, [] { RaiseOpenIfPending(); }, Qt::QueuedConnection);
+}
+
 void RaiseOpenIfPending() {
   RuntimeState& state = State();
   if (!state.openPending || !state.application) return;
+  if (ReportShowing()) {
+    // The report's message box delivers events behind it; nothing of the program runs until the user has
+    // dismissed it, so the Open event is raised again afterwards.
+    if (!state.openWaits) {
+      state.openWaits = true;
+      AfterReports([] {
+        State().openWaits = false;
+        QueueOpen();
+      });
+    }
+    return;
+  }
   state.openPending = false;
   try {
     state.application->Event_Open();
   } catch (...) {
-    ReportUnhandledException(std::current_exception());
+    try {
+      ReportUnhandledException(std::current_exception());
+    } catch (...) {
+      // Not even the report could be shown (for want of memory, say); no exception may leave the event loop.
+      std::fputs("The program met an error it could not handle while it opened.\n", stderr);
+    }
+    // What the Open event prepares (the isotope table) is missing or incomplete: the program must not run on
+    // as if it had started, and its exit status says it failed.
+    Quit(1);
   }
 }
 
@@ -73,7 +102,7 @@ void ShowMessageDialog(const QString& text) {
 Application::Application() = default;
 Application::~Application() = default;
 
-QString Application::ExecutableFile() const { return platform::ExecutableFile(); }
+std::shared_ptr<FolderItem> Application::ExecutableFile() const { return platform::ExecutableFile(); }
 
 void RegisterApplication(std::shared_ptr<Application> application) {
   RuntimeState& state = State();
@@ -86,7 +115,7 @@ void RegisterApplication(std::shared_ptr<Application> application) {
       filter->setParent(app);
       app->installEventFilter(filter);
     }
-    QMetaObject::invokeMethod(app, [] { RaiseOpenIfPending(); }, Qt::QueuedConnection);
+    QueueOpen();
   }
 }
 
@@ -118,6 +147,7 @@ int ShutdownRuntime() {
   RuntimeState& state = State();
   state.application.reset();
   state.openPending = false;
+  state.openWaits = false;
   if (state.installedSink) SetMessageSink(nullptr);
   state.installedSink = false;
   const int status = QuitExitCode();

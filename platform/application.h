@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class FolderItem;
 class MenuBar;
 
 class Application {
@@ -20,8 +21,8 @@ class Application {
   void SetMenuBar(std::shared_ptr<platform::MenuBar> menuBar) { menuBar_ = std::move(menuBar); }
   std::shared_ptr<platform::MenuBar> GetMenuBar() const { return menuBar_; }
 
-  // The program's executable file (its real path).
-  QString ExecutableFile() const;
+  // The program's executable file (its real path); nullptr when it cannot be found.
+  std::shared_ptr<FolderItem> ExecutableFile() const;
 
   // Raised once per launch, after registration and before the user's first key or click reaches a window.
   virtual void Event_Open() {}
@@ -31,7 +32,9 @@ class Application {
 };
 
 // Registers the application object; the framework holds it from here on and raises its Open event once: when
-// the event loop first runs, or earlier, at the user's first key press or click, whichever comes first.
+// the event loop first runs, or earlier, at the user's first key press or click, whichever comes first, but
+// never while a report of an unhandled exception is showing (it then comes once the report is dismissed). An
+// exception that escapes the Open event is reported, and the application quits with exit code 1.
 void RegisterApplication(std::shared_ptr<Application> application);
 // The registered application object, or nullptr.
 std::shared_ptr<Application> RegisteredApplication();

@@ -5,7 +5,10 @@
 #include <QString>
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace platform {
@@ -27,9 +30,14 @@ int QuitExitCode();
 // Forgets an earlier quit request; used between test cases that run several applications in one process.
 void ResetQuitRequest();
 
-// The program's executable file, as the operating system knows it (its real path, not argv[0]); empty before
-// the application object exists.
-QString ExecutableFile();
+class FolderItem;
+
+// The program's executable file, as the operating system knows it: its real path, in the file system's own
+// bytes, not argv[0]. nullptr before the application object exists, or when the system cannot say.
+std::shared_ptr<FolderItem> ExecutableFile();
+// Makes ExecutableFile() give path instead, as if the program had been started from there (std::nullopt gives
+// the system's answer again). Lets tests run the whole program from an install tree of their own.
+void SetExecutableFile(std::optional<std::filesystem::path> path);
 
 // Raised when the program reaches through an object that is not there, like a lookup that found nothing.
 class MissingObjectError : public std::runtime_error {
@@ -37,7 +45,13 @@ class MissingObjectError : public std::runtime_error {
   explicit MissingObjectError(const char* what) : std::runtime_error(what) {}
 };
 
-// The report of an exception that escaped an event handler or the start-up: shows a message naming it.
+// The report of an exception that escaped an event handler or the start-up: shows a message naming it, and
+// returns when the user has dismissed it.
 void ReportUnhandledException(const std::exception_ptr& error);
+// True while such a report is showing. Its message box runs an event loop of its own, which must not deliver
+// the program's pending work (the application's Open event) behind the report.
+bool ReportShowing();
+// Runs work now, or, while a report is showing, as soon as the last report has been dismissed.
+void AfterReports(std::function<void()> work);
 
 }  // namespace platform

@@ -17,7 +17,6 @@
 namespace platform {
 
 QStringList Split(const QString& text, const QString& separator) {
-  if (text.isEmpty()) return {};
   if (separator.isEmpty()) return {text};
   return text.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
 }

@@ -11,9 +11,11 @@
 
 namespace platform {
 
-// Splits text at every occurrence of separator (case-sensitive). An empty text gives no parts; otherwise every
-// separator ends one part and begins the next, so one at the start or the end, or two in a row, give an empty
-// part ("," gives two empty parts). An empty separator gives the whole text as the one part.
+// Splits text at every occurrence of separator (case-sensitive). Every separator ends one part and begins the
+// next, so one at the start or the end, or two in a row, give an empty part ("," gives two empty parts). A
+// text without the separator is the one part, the empty text too: it gives one empty part, never none, so
+// that an empty isotope file reads as one blank record. An empty separator gives the whole text as the one
+// part.
 QStringList Split(const QString& text, const QString& separator);
 
 // Removes leading and trailing white space (space, TAB, CR, LF, and Unicode white space).

@@ -5,21 +5,23 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QFileDevice>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 namespace {
 
-// A temporary folder holding "Resources/Abundances.txt", an empty file, a file with a name outside ASCII and
-// an empty subfolder.
+// A temporary folder holding "Resources/Abundances.txt", an empty file, a file with a name outside ASCII, an
+// empty subfolder and a folder whose name is not valid UTF-8 (Latin-1 bytes) with a file in it.
 class FolderItemTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,6 +31,14 @@ class FolderItemTest : public ::testing::Test {
     Write(QStringLiteral("Resources/Abundances.txt"), QByteArray("H\t1\t1\t1.007825\t0.999885\rC\t6"));
     Write(QStringLiteral("empty.txt"), QByteArray());
     Write(QStringLiteral("Ünïcode é.txt"), QByteArray("µ"));
+    ASSERT_TRUE(std::filesystem::create_directory(Bytes(kNotUtf8)));
+    std::ofstream(Bytes(kNotUtf8) / "Abundances.txt", std::ios::binary) << "Fe\t26";
+  }
+
+  void TearDown() override {
+    // The temporary folder's own clean-up goes by text, which cannot name a folder that is not UTF-8.
+    std::error_code ignored;
+    std::filesystem::remove_all(Bytes(kNotUtf8), ignored);
   }
 
   void Write(const QString& relative, const QByteArray& bytes) {
@@ -40,8 +50,14 @@ class FolderItemTest : public ::testing::Test {
   QString Path(const QString& relative = QString()) const {
     return relative.isEmpty() ? dir_.path() : dir_.filePath(relative);
   }
+  // A path in the folder by its bytes; an absolute path stays as it is.
+  std::filesystem::path Bytes(const std::string& relative) const {
+    return std::filesystem::path(dir_.path().toStdString()) / relative;
+  }
 
   platform::FolderItem Folder() const { return platform::FolderItem(Path()); }
+
+  static inline const std::string kNotUtf8 = "J\xf6rg \xff";
 
   QTemporaryDir dir_;
 };
@@ -133,39 +149,76 @@ INSTANTIATE_TEST_SUITE_P(Names, FolderItemChildName, ::testing::Values(
     NameCase{"NulCharacter", QStringLiteral("Resources") + QChar(0)}),
     [](const ::testing::TestParamInfo<NameCase>& row) { return std::string(row.param.name); });
 
-TEST_F(FolderItemTest, ReadAllTextGivesTheWholeFileAsItIs) {
-  // CR and TAB stay: the isotope reader splits at them.
-  const std::optional<QString> text =
-      platform::FolderItem(Path(QStringLiteral("Resources/Abundances.txt"))).ReadAllText();
-  ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(*text, QStringLiteral("H\t1\t1\t1.007825\t0.999885\rC\t6"));
+TEST_F(FolderItemTest, ParentAndChildKeepTheBytesOfANameThatIsNotUtf8) {
+  // The executable's path goes up to its folders and down to "Resources": every step keeps the bytes.
+  const platform::FolderItem file(Bytes(kNotUtf8 + "/Abundances.txt"));
+  const auto folder = file.Parent();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->Path(), Bytes(kNotUtf8));
+  EXPECT_TRUE(folder->Exists());
+  const auto again = folder->Child(QStringLiteral("Abundances.txt"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Path(), file.Path());
+  EXPECT_EQ(again->ReadAllText(), QStringLiteral("Fe\t26"));
+  // Shown as text, the bytes that are no UTF-8 become replacement characters.
+  EXPECT_EQ(folder->NativePath(), Path(QStringLiteral("J\ufffdrg \ufffd")));
 }
 
-TEST_F(FolderItemTest, ReadAllTextDecodesUtf8) {
-  const auto text = platform::FolderItem(Path(QStringLiteral("Ünïcode é.txt"))).ReadAllText();
-  ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(*text, QString(QChar(0xB5)));
+// What ReadAllText gives for a path: the whole text, or nothing where there is no file to read.
+struct ReadCase {
+  const char* name;
+  std::string path;   // bytes, in the fixture's folder unless absolute
+  std::string bytes;  // written there first, unless the path is one of the fixture's own or absolute
+  std::optional<QString> text;
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadAllText : public FolderItemTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadAllText, GivesTheWholeTextOrNothing) {
+  const ReadCase& c = GetParam();
+  const std::filesystem::path path = Bytes(c.path);
+  if (!c.bytes.empty()) std::ofstream(path, std::ios::binary) << c.bytes;
+  EXPECT_EQ(platform::FolderItem(path).ReadAllText(), c.text);
 }
 
-TEST_F(FolderItemTest, ReadAllTextOfAnEmptyFileIsTheEmptyText) {
-  const auto text = platform::FolderItem(Path(QStringLiteral("empty.txt"))).ReadAllText();
-  ASSERT_TRUE(text.has_value());
-  EXPECT_TRUE(text->isEmpty());
+// UTF-16 text as a text editor saves "Unicode": each character's two bytes, low byte first or last.
+std::string Utf16(const QString& text, bool littleEndian) {
+  std::string bytes;
+  for (const QChar c : text) {
+    const auto low = static_cast<char>(c.unicode() & 0xFF);
+    const auto high = static_cast<char>(c.unicode() >> 8);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
 }
 
-TEST_F(FolderItemTest, ReadAllTextOfAMissingFileOrAFolderIsNothing) {
-  EXPECT_EQ(platform::FolderItem(Path(QStringLiteral("missing.txt"))).ReadAllText(), std::nullopt);
-  EXPECT_EQ(platform::FolderItem(Path(QStringLiteral("Resources"))).ReadAllText(), std::nullopt);
-  EXPECT_EQ(platform::FolderItem(Path(QStringLiteral("Empty folder"))).ReadAllText(), std::nullopt);
-  EXPECT_EQ(Folder().ReadAllText(), std::nullopt);
-}
+const QString kRecord = QStringLiteral("Fe\t26\t56\t55.93\t0.9175\r\u00b5\U0001F600");
 
-TEST_F(FolderItemTest, ReadAllTextOfAnUnreadableFileIsNothing) {
-  const QString path = Path(QStringLiteral("Resources/Abundances.txt"));
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-  QFile probe(path);
-  if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "permissions do not keep this user from reading";
-  EXPECT_EQ(platform::FolderItem(path).ReadAllText(), std::nullopt);
-}
+INSTANTIATE_TEST_SUITE_P(Paths, ReadAllText, ::testing::Values(
+    // CR and TAB stay: the isotope reader splits at them.
+    ReadCase{"WholeFileAsItIs", "Resources/Abundances.txt", "",
+             QStringLiteral("H\t1\t1\t1.007825\t0.999885\rC\t6")},
+    ReadCase{"Utf8", "\xc3\x9cn\xc3\xaf" "code \xc3\xa9.txt", "", QStringLiteral("\u00b5")},
+    ReadCase{"EmptyFile", "empty.txt", "", QString()},
+    ReadCase{"InAFolderWhoseNameIsNotUtf8", "J\xf6rg \xff/Abundances.txt", "", QStringLiteral("Fe\t26")},
+    // A byte-order mark names the encoding and is not part of the text.
+    ReadCase{"Utf8WithByteOrderMark", "bom8.txt", "\xef\xbb\xbf" + kRecord.toStdString(), kRecord},
+    ReadCase{"Utf16LittleEndian", "bom16le.txt", "\xff\xfe" + Utf16(kRecord, true), kRecord},
+    ReadCase{"Utf16BigEndian", "bom16be.txt", "\xfe\xff" + Utf16(kRecord, false), kRecord},
+    // Only the first mark is the file's: a second one is a character of the text.
+    ReadCase{"SecondByteOrderMarkIsText", "twice.txt", "\xff\xfe" + Utf16(QStringLiteral("\ufeffC"), true),
+             QStringLiteral("\ufeffC")},
+    // Without a mark the bytes are UTF-8, whatever they are.
+    ReadCase{"Utf16WithoutMarkIsReadAsUtf8", "nomark.txt", Utf16(QStringLiteral("C"), true),
+             QStringLiteral("C") + QChar(0)},
+    ReadCase{"MissingFile", "missing.txt", "", std::nullopt},
+    ReadCase{"Folder", "Resources", "", std::nullopt},
+    ReadCase{"EmptyFolder", "Empty folder", "", std::nullopt},
+    ReadCase{"TheFixturesFolder", ".", "", std::nullopt},
+    // A file that opens, but whose read the kernel refuses (this process's memory from address 0): nobody
+    // can read it, whatever the user's rights.
+    ReadCase{"ReadRefusedByTheKernel", "/proc/self/mem", "", std::nullopt}),
+    [](const ::testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

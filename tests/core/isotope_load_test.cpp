@@ -5,14 +5,16 @@
 #include "platform/runtime.h"
 #include "platform/text.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -86,21 +88,13 @@ TEST_P(LoadIsotopeTextCase, LoadsOrStopsAtTheFirstBadRecordWithAFailureStatus) {
   }
 }
 
+// How the reader splits texts into records has its own table (isotope_table_test.cpp); these rows show what
+// the load makes of each outcome.
 INSTANTIATE_TEST_SUITE_P(Records, LoadIsotopeTextCase, ::testing::Values(
     LoadCase{"WellFormed", "H~1~1~1.007825~0.99985|He~2~4~4.0026~1", -1, {"H", "He"}},
-    // A CR that ends the text closes the last record; it does not open an empty one.
-    LoadCase{"TrailingCrOpensNoEmptyRecord", "H~1~1~1.007825~0.99985|He~2~4~4.0026~1|", -1, {"H", "He"}},
-    LoadCase{"EmptyTextLoadsNothing", "", -1, {}},
-    LoadCase{"FirstRecordWithFourFields", "H~1~1~1.007825|He~2~4~4.0026~1", 0, {}},
-    LoadCase{"FirstRecordWithSixFields", "H~1~1~1.007825~0.99985~x|He~2~4~4.0026~1", 0, {}},
     LoadCase{"LaterBadRecordKeepsTheOnesBefore", "H~1~1~1~1|H~1~2~2~0|He~2~4~4|Li~3~7~7~1", 2, {"H", "H"}},
-    LoadCase{"BlankRecordInTheMiddle", "H~1~1~1~1||He~2~4~4~1", 1, {"H"}},
-    // Only the last CR is forgiven: two at the end leave a blank record before it.
-    LoadCase{"TwoTrailingCrs", "H~1~1~1~1||", 1, {"H"}},
-    // A lone CR closes one blank record.
-    LoadCase{"LoneCr", "|", 0, {}},
-    // With LF line ends the whole text is one record of too many fields.
-    LoadCase{"LfLineEnds", "H~1~1~1~1\nHe~2~4~4~1\n", 0, {}}),
+    // An empty isotope file is no table: it is one blank record, and the load stops at it.
+    LoadCase{"EmptyTextIsOneBlankRecord", "", 0, {}}),
     RowName<LoadCase>);
 
 TEST_F(RecordsMessages, LoadMarksMainIsotopesOnlyWhenTheWholeTextLoaded) {
@@ -123,7 +117,7 @@ TEST_F(RecordsMessages, LoadMarksMainIsotopesOnlyWhenTheWholeTextLoaded) {
 
 struct PathCase {
   const char* name;
-  const char* executable;
+  const char* executable;  // the path's bytes
   const char* expected;
 };
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
@@ -131,84 +125,143 @@ void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 class ExpectedPathCase : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(ExpectedPathCase, IsResourcesBesideTheExecutablesFolder) {
-  EXPECT_EQ(isotope_file::ExpectedPath(QString::fromUtf8(GetParam().executable)).toStdString(),
-            GetParam().expected);
+  EXPECT_EQ(isotope_file::ExpectedPath(GetParam().executable).native(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Executables, ExpectedPathCase, ::testing::Values(
     PathCase{"Installed", "/opt/vellorin/bin/vellorin", "/opt/vellorin/Resources/Abundances.txt"},
-    PathCase{"BuildTree", "/work/build/bin/vellorin", "/work/build/Resources/Abundances.txt"},
+    PathCase{"BuildTree", "/home/user/src/build/bin/vellorin", "/home/user/src/build/Resources/Abundances.txt"},
     PathCase{"DotsAreResolved", "/opt/x/../vellorin/./bin/vellorin", "/opt/vellorin/Resources/Abundances.txt"},
     PathCase{"FolderNamesWithSpaces", "/home/a b/Vellorin 1/bin/vellorin",
-             "/home/a b/Vellorin 1/Resources/Abundances.txt"}),
+             "/home/a b/Vellorin 1/Resources/Abundances.txt"},
+    // A Latin-1 "ö": the name's bytes stay as they are.
+    PathCase{"FolderNameNotUtf8", "/home/j\xf6rg/bin/vellorin", "/home/j\xf6rg/Resources/Abundances.txt"}),
     RowName<PathCase>);
 
 // ---- Reading the file beside the program ------------------------------------------------------------------
 
-// An install tree in a temporary folder: <root>/bin/vellorin, and whatever "Resources" the case lays out.
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  ASSERT_TRUE(file.is_open()) << path;
+  file << bytes;
+  ASSERT_TRUE(file.good()) << path;
+}
+
+// An install tree in a temporary folder: <root>/<install>/bin/vellorin, and whatever "Resources" the case lays
+// out. The install folder's name is the file system's bytes.
 class FileBesideTheProgram : public RecordsMessages {
  protected:
   void SetUp() override {
     RecordsMessages::SetUp();
     ASSERT_TRUE(root_.isValid());
-    ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
-    executable_ = root_.filePath(QStringLiteral("bin/vellorin"));
-    WriteFile(executable_, QByteArray("#!/bin/sh\n"));
+    install_ = std::filesystem::path(root_.path().toStdString()) / InstallFolderName();
+    ASSERT_TRUE(std::filesystem::create_directories(install_ / "bin"));
+    executable_ = install_ / "bin" / "vellorin";
+    WriteBytes(executable_, "#!/bin/sh\n");
   }
 
-  static void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
+  void TearDown() override {
+    // The temporary folder's own clean-up goes by text, which cannot name a folder that is not UTF-8.
+    std::error_code ignored;
+    std::filesystem::remove_all(install_, ignored);
+    RecordsMessages::TearDown();
   }
-  QString Path(const char* relative) const { return root_.filePath(QString::fromUtf8(relative)); }
-  QString Expected() const { return isotope_file::ExpectedPath(executable_); }
 
-  void ExpectCannotRead(const QString& text) {
-    EXPECT_TRUE(text.isEmpty());
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              QStringLiteral("The isotope file could not be read:") + platform::EndOfLine() + Expected());
-    EXPECT_TRUE(platform::QuitRequested());
-    EXPECT_EQ(platform::QuitExitCode(), 1);
-  }
+  virtual std::string InstallFolderName() const { return "vellorin"; }
+
+  std::optional<QString> Read() const { return isotope_file::ReadFileBeside(platform::FolderItem(executable_)); }
 
   QTemporaryDir root_;
-  QString executable_;
+  std::filesystem::path install_;
+  std::filesystem::path executable_;
 };
 
-TEST_F(FileBesideTheProgram, ReadsTheBytesAsTheyAreDecodedAsUtf8) {
+// The file is found and read in any install folder; its text is what the reader gets.
+struct FolderCase {
+  const char* name;
+  std::string folder;  // the install folder's name, as bytes
+};
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+class FileInAnyFolder : public FileBesideTheProgram, public ::testing::WithParamInterface<FolderCase> {
+ protected:
+  std::string InstallFolderName() const override { return GetParam().folder; }
+};
+
+TEST_P(FileInAnyFolder, IsReadWholeAsUtf8) {
   // CR-LF stays as it is (the reader decides what it means), and the text is UTF-8.
-  const QByteArray bytes("H\t1\t1\t1.0078\t0.99\r\nHe\t2\t4\t4.0026\t1\r\xc2\xb5");
-  ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("Resources")));
-  WriteFile(Path("Resources/Abundances.txt"), bytes);
+  ASSERT_TRUE(std::filesystem::create_directory(install_ / "Resources"));
+  const std::string bytes = "H\t1\t1\t1.0078\t0.99\r\nHe\t2\t4\t4.0026\t1\r\xc2\xb5";
+  WriteBytes(install_ / "Resources" / "Abundances.txt", bytes);
 
-  const QString text = isotope_file::ReadFileBeside(executable_);
+  const std::optional<QString> text = Read();
 
-  EXPECT_EQ(text, QString::fromUtf8(bytes));
-  EXPECT_EQ(text.right(1), QString(QChar(0xb5)));
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, QString::fromStdString(bytes));
+  EXPECT_EQ(text->right(1), QString(QChar(0xb5)));
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(platform::QuitRequested());
 }
 
-TEST_F(FileBesideTheProgram, NoResourcesFolderNamesTheFileAndFails) {
-  ExpectCannotRead(isotope_file::ReadFileBeside(executable_));
+TEST_P(FileInAnyFolder, EmptyFileIsTheEmptyText) {
+  // Reading succeeds; the reader then stops at the one blank record.
+  ASSERT_TRUE(std::filesystem::create_directory(install_ / "Resources"));
+  WriteBytes(install_ / "Resources" / "Abundances.txt", "");
+  const std::optional<QString> text = Read();
+  ASSERT_TRUE(text.has_value());
+  EXPECT_TRUE(text->isEmpty());
+  EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(FileBesideTheProgram, ResourcesWithoutTheFileNamesTheFileAndFails) {
-  ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("Resources")));
-  WriteFile(Path("Resources/abundances.txt"), QByteArray("H\t1\t1\t1\t1"));  // the name is exact
-  ExpectCannotRead(isotope_file::ReadFileBeside(executable_));
+INSTANTIATE_TEST_SUITE_P(Installs, FileInAnyFolder, ::testing::Values(
+    FolderCase{"Plain", "vellorin"},
+    FolderCase{"WithSpaces", "Vellorin 1"},
+    FolderCase{"Utf8", "J\xc3\xb6rg"},
+    // Latin-1 bytes, as an older system or a copied archive names folders: no text can hold this name.
+    FolderCase{"NotUtf8", "J\xf6rg \xff"}),
+    RowName<FolderCase>);
+
+// Layouts of the install folder in which the file cannot be read: one message naming the file that was
+// looked for, a quit request with exit code 1, and no text.
+struct LayoutCase {
+  const char* name;
+  void (*layOut)(const std::filesystem::path& install);
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableLayout : public FileBesideTheProgram, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(UnreadableLayout, NamesTheFileAndFails) {
+  GetParam().layOut(install_);
+
+  EXPECT_EQ(Read(), std::nullopt);
+
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], QStringLiteral("The isotope file could not be read:") + platform::EndOfLine() +
+                             QString::fromStdString((install_ / "Resources" / "Abundances.txt").native()));
+  EXPECT_TRUE(platform::QuitRequested());
+  EXPECT_EQ(platform::QuitExitCode(), 1);
 }
 
-TEST_F(FileBesideTheProgram, FileThatIsAFolderNamesTheFileAndFails) {
-  ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("Resources/Abundances.txt")));
-  ExpectCannotRead(isotope_file::ReadFileBeside(executable_));
-}
-
-TEST_F(FileBesideTheProgram, ResourcesThatIsAFileNamesTheFileAndFails) {
-  WriteFile(Path("Resources"), QByteArray("H\t1\t1\t1\t1"));
-  ExpectCannotRead(isotope_file::ReadFileBeside(executable_));
-}
+INSTANTIATE_TEST_SUITE_P(Layouts, UnreadableLayout, ::testing::Values(
+    LayoutCase{"NoResourcesFolder", [](const std::filesystem::path&) {}},
+    LayoutCase{"ResourcesWithoutTheFile",
+               [](const std::filesystem::path& install) {
+                 std::filesystem::create_directory(install / "Resources");
+                 WriteBytes(install / "Resources" / "abundances.txt", "H\t1\t1\t1\t1");  // the name is exact
+               }},
+    LayoutCase{"FileThatIsAFolder",
+               [](const std::filesystem::path& install) {
+                 std::filesystem::create_directories(install / "Resources" / "Abundances.txt");
+               }},
+    LayoutCase{"ResourcesThatIsAFile",
+               [](const std::filesystem::path& install) { WriteBytes(install / "Resources", "H\t1\t1\t1\t1"); }},
+    // A file that opens but whose read the kernel refuses: this process's memory from address 0.
+    LayoutCase{"FileWhoseReadFails",
+               [](const std::filesystem::path& install) {
+                 std::filesystem::create_directory(install / "Resources");
+                 std::filesystem::create_symlink("/proc/self/mem", install / "Resources" / "Abundances.txt");
+               }}),
+    RowName<LayoutCase>);
 
 }  // namespace

@@ -65,43 +65,38 @@ const std::vector<Expected> kThreeRecords = {
 
 // ---- Reading records --------------------------------------------------------------------------------------
 
-TEST(ReadIsotopeRecords, OneRecordPerLineInFileOrder) {
-  IsotopeTable table;
-  EXPECT_EQ(ReadIsotopeRecords(kC12 + kCR + kC13 + kCR + kN14, table), std::nullopt);
-  ExpectRecords(table, kThreeRecords);
+template <typename Case>
+std::string RowName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
 }
 
-TEST(ReadIsotopeRecords, TrailingCrClosesTheLastRecord) {
+// Texts that load whole: one record per line, in file order.
+struct TextCase {
+  const char* name;
+  QString text;
+  std::vector<Expected> records;
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadsRecords : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ReadsRecords, OnePerLineInFileOrder) {
+  const TextCase& c = GetParam();
   IsotopeTable table;
-  EXPECT_EQ(ReadIsotopeRecords(kC12 + kCR + kC13 + kCR + kN14 + kCR, table), std::nullopt);
-  ExpectRecords(table, kThreeRecords);
+  EXPECT_EQ(ReadIsotopeRecords(c.text, table), std::nullopt);
+  ExpectRecords(table, c.records);
 }
 
-TEST(ReadIsotopeRecords, EmptyTextGivesNoRecords) {
-  IsotopeTable table;
-  EXPECT_EQ(ReadIsotopeRecords(QString(), table), std::nullopt);
-  EXPECT_TRUE(table.empty());
-}
-
-TEST(ReadIsotopeRecords, SymbolIsTrimmedAndKeepsItsCase) {
-  IsotopeTable table;
-  EXPECT_EQ(ReadIsotopeRecords(Line("  fE \u00a0", "26", "56", "55.9", "0.9"), table), std::nullopt);
-  ExpectRecords(table, {{"fE", 26, 56, 55.9, 0.9}});
-}
-
-TEST(ReadIsotopeRecords, CrLfLinesLoadWithTheLfTrimmedFromTheSymbol) {
-  IsotopeTable table;
-  const QString crlf = QStringLiteral("\r\n");
-  EXPECT_EQ(ReadIsotopeRecords(kC12 + crlf + kC13 + crlf + kN14, table), std::nullopt);
-  ExpectRecords(table, kThreeRecords);
-}
-
-TEST(ReadIsotopeRecords, OneLfTerminatedLineLoads) {
-  // The LF trails the abundance, after its number.
-  IsotopeTable table;
-  EXPECT_EQ(ReadIsotopeRecords(kC12 + QStringLiteral("\n"), table), std::nullopt);
-  ExpectRecords(table, {{"C", 6, 12, 12.0, 0.9893}});
-}
+INSTANTIATE_TEST_SUITE_P(Texts, ReadsRecords, ::testing::Values(
+    TextCase{"LastLineWithoutCr", kC12 + kCR + kC13 + kCR + kN14, kThreeRecords},
+    TextCase{"TrailingCrClosesTheLastRecord", kC12 + kCR + kC13 + kCR + kN14 + kCR, kThreeRecords},
+    TextCase{"SymbolIsTrimmedAndKeepsItsCase", Line("  fE \u00a0", "26", "56", "55.9", "0.9"),
+             {{"fE", 26, 56, 55.9, 0.9}}},
+    TextCase{"CrLfLinesWithTheLfTrimmedFromTheSymbol",
+             kC12 + QStringLiteral("\r\n") + kC13 + QStringLiteral("\r\n") + kN14, kThreeRecords},
+    // The LF trails the abundance, after its number.
+    TextCase{"OneLfTerminatedLine", kC12 + QStringLiteral("\n"), {{"C", 6, 12, 12.0, 0.9893}}}),
+    RowName<TextCase>);
 
 // Fields 1 to 4 are read as the number with which they begin.
 struct NumberCase {
@@ -111,11 +106,6 @@ struct NumberCase {
   double asDouble;       // as mass or abundance
 };
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
-
-template <typename Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 class NumberField : public ::testing::TestWithParam<NumberCase> {};
 
@@ -175,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadRecord, ::testing::Values(
     BadTextCase{"BlankLineBeforeTheTrailingCr", kC12 + kCR + kC13 + kCR + kCR, 2, 2},
     BadTextCase{"BlankFirstLine", kCR + kC12, 0, 0},
     BadTextCase{"OnlyACr", kCR, 0, 0},
+    // An empty file is no table: it is one blank record.
+    BadTextCase{"EmptyText", QString(), 0, 0},
     BadTextCase{"WhiteSpaceLine", kC12 + kCR + QStringLiteral("   "), 1, 1},
     // The text after the last CR of a CR-LF file is the LF alone: a record of one field.
     BadTextCase{"CrLfFileEndingInCrLf",

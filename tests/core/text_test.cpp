@@ -308,7 +308,8 @@ TEST_P(SplitText, AtEverySeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitText, ::testing::Values(
-    SplitCase{"EmptyTextHasNoParts", "", ",", {}},
+    // The empty text is one empty part, so that an empty isotope file is one blank record, not an empty table.
+    SplitCase{"EmptyTextIsOneEmptyPart", "", ",", {""}},
     SplitCase{"NoSeparator", "abc", ",", {"abc"}},
     SplitCase{"TwoParts", "a,b", ",", {"a", "b"}},
     SplitCase{"TrailingSeparatorGivesEmptyPart", "a,b,", ",", {"a", "b", ""}},
@@ -322,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitText, ::testing::Values(
     SplitCase{"FieldsAtTab", "H\t1\t1\t1.0078\t99.98", "\t", {"H", "1", "1", "1.0078", "99.98"}},
     SplitCase{"SeparatorOfTwoCharacters", "a\r\nb", "\r\n", {"a", "b"}},
     SplitCase{"EmptySeparatorGivesWholeText", "a b", "", {"a b"}},
-    SplitCase{"EmptyTextAndSeparator", "", "", {}}),
+    SplitCase{"EmptyTextAndSeparator", "", "", {""}}),
     RowName<SplitCase>);
 
 // ---- Substrings and the small conversions ---------------------------------------------------------------

@@ -4,24 +4,39 @@
 
 #include "species_window/main_window.h"
 
+#include "platform/files.h"
+#include "platform/text.h"
+
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
 using Main::MainWindow;
+
+// The isotope file beside this test program: <build>/bin/gui_tests reads <build>/Resources/Abundances.txt.
+QString ExpectedFileOfThisProgram() {
+  return platform::FolderItem(isotope_file::ExpectedPath(platform::ExecutableFile()->Path())).NativePath();
+}
 
 // What is still held at one release step of the shut-down.
 struct Held {
@@ -58,6 +73,7 @@ class ProgramRun : public ProgramState {
  protected:
   void SetUp() override {
     ProgramState::SetUp();
+    platform::SetExecutableFile(std::nullopt);
     startup::SetShutdownTrace([this](std::string_view step) {
       if (step == "isotope text" && Global_here::Isotope) recordsAtShutdown = Global_here::Isotope->size();
       released.push_back(Held{std::string(step), !isotope_file::permaText.isEmpty(), platform::Windows().size(),
@@ -66,12 +82,18 @@ class ProgramRun : public ProgramState {
     });
   }
 
+  void TearDown() override {
+    platform::SetExecutableFile(std::nullopt);
+    ProgramState::TearDown();
+  }
+
   // Runs the program; once its window is shown and the isotope table loaded, calls whenUp with the window.
   int Run(std::function<void(MainWindow&)> whenUp) {
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       auto held = std::dynamic_pointer_cast<MainWindow>(platform::_GetImplicitWindow(QStringLiteral("Main.Main")));
+      if (held) window = held;  // watched for its release also when the program does not come up
       if (!held || !held->Widget()->isVisible() || !Global_here::Isotope || Global_here::Isotope->empty()) return;
       poll.stop();
       window = held;
@@ -137,7 +159,7 @@ TEST_P(ProgramEnds, WithStatusZeroAfterReleasingEverythingInOrder) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
   EXPECT_TRUE(registeredIsApp);
-  QFile file(isotope_file::ExpectedPath(QCoreApplication::applicationFilePath()));
+  QFile file(ExpectedFileOfThisProgram());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString fileText = QString::fromUtf8(file.readAll());
   EXPECT_EQ(cachedText, fileText);
@@ -188,6 +210,241 @@ TEST_F(ProgramRun, AnExceptionWhileTheWindowIsMadeIsReportedOnceAndShutDownStill
   QCoreApplication::processEvents();
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(isotope_file::loaded);
+}
+
+TEST_F(ProgramRun, TheStartUpReportHoldsTheOpenEventAndTheReadUntilItIsDismissed) {
+  // State: making the main window fails. The report's message box runs an event loop until the user presses
+  // OK, as the real one does; that loop delivers whatever is pending, the queued Open event included.
+  startup::SetMakeDefaultView([] { throw std::runtime_error("the window could not be made"); });
+  struct WhileShowing {
+    bool eventsDelivered = false;
+    bool fileRead = true;
+    std::size_t records = 1;
+    std::size_t messages = 0;
+    bool quitRequested = true;
+    int boxResult = -2;  // 0: closed by the user's OK; anything else: ended by someone else's quit
+  } during;
+  platform::SetMessageSink([&](const QString& text) {
+    messages.push_back(text);
+    if (messages.size() != 1) return;
+    QEventLoop box;
+    QTimer::singleShot(0, &box, [&] { during.eventsDelivered = true; });
+    QTimer::singleShot(300, &box, [&box] { box.exit(0); });  // the user presses OK
+    during.boxResult = box.exec();
+    during.fileRead = isotope_file::loaded;
+    during.records = Global_here::Isotope ? Global_here::Isotope->size() : 0;
+    during.messages = messages.size();
+    during.quitRequested = platform::QuitRequested();
+  });
+
+  // Action: start the program.
+  const int status = Run([](MainWindow&) { ADD_FAILURE() << "no window should come up"; });
+
+  // Expected: while the report was up, its loop ran, but no Open event came, so nothing read the isotope
+  // file, filled the table, showed a message or asked to quit; the user's OK closed it. Then the program
+  // ended with status 1, and nothing was read afterwards either.
+  EXPECT_TRUE(during.eventsDelivered);
+  EXPECT_FALSE(during.fileRead);
+  EXPECT_EQ(during.records, 0u);
+  EXPECT_EQ(during.messages, 1u);
+  EXPECT_FALSE(during.quitRequested);
+  EXPECT_EQ(during.boxResult, 0);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("the window could not be made"))) << messages[0].toStdString();
+  EXPECT_EQ(released, kReleaseOrderWithoutWindow);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(isotope_file::loaded);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+// ---- The program in an install tree of its own ----------------------------------------------------------------
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  ASSERT_TRUE(file.is_open()) << path;
+  file << bytes;
+  ASSERT_TRUE(file.good()) << path;
+}
+
+// The program's own isotope file, as it lies beside this test program.
+std::string RealIsotopeBytes() {
+  QFile file(ExpectedFileOfThisProgram());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// The whole program run in this process as if its executable were <root>/<install>/bin/vellorin.
+class ProgramInATree : public ProgramRun {
+ protected:
+  void SetUp() override {
+    ProgramRun::SetUp();
+    ASSERT_TRUE(root_.isValid());
+    // The window is watched from its making on: a program that stops never shows it to Run's poll.
+    startup::SetMakeDefaultView([this] { window = Main::Main(); });
+  }
+  void TearDown() override {
+    // The temporary folder's own clean-up goes by text, which cannot name a folder that is not UTF-8.
+    std::error_code ignored;
+    std::filesystem::remove_all(install_, ignored);
+    ProgramRun::TearDown();
+  }
+
+  // Makes the install folder and its bin folder; the program is started from there.
+  void MakeTree(const std::string& folder) {
+    install_ = std::filesystem::path(root_.path().toStdString()) / folder;
+    ASSERT_TRUE(std::filesystem::create_directories(install_ / "bin"));
+    platform::SetExecutableFile(install_ / "bin" / "vellorin");
+  }
+  void WriteIsotopeFile(const std::string& bytes) {
+    ASSERT_TRUE(std::filesystem::create_directories(install_ / "Resources"));
+    WriteBytes(install_ / "Resources" / "Abundances.txt", bytes);
+  }
+
+  QTemporaryDir root_;
+  std::filesystem::path install_;
+};
+
+// The isotope file as a text editor may save it.
+enum class Saved { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+
+std::string Encode(const std::string& utf8, Saved saved) {
+  const QString text = QString::fromStdString(utf8);
+  std::string bytes;
+  switch (saved) {
+    case Saved::Utf8:
+      return utf8;
+    case Saved::Utf8WithMark:
+      return "\xef\xbb\xbf" + utf8;
+    case Saved::Utf16LittleEndian:
+    case Saved::Utf16BigEndian: {
+      const bool little = saved == Saved::Utf16LittleEndian;
+      bytes = little ? "\xff\xfe" : "\xfe\xff";
+      for (const QChar c : text) {
+        const auto low = static_cast<char>(c.unicode() & 0xFF);
+        const auto high = static_cast<char>(c.unicode() >> 8);
+        bytes += little ? std::string{low, high} : std::string{high, low};
+      }
+      return bytes;
+    }
+  }
+  return bytes;
+}
+
+struct TreeCase {
+  const char* name;
+  std::string folder;  // the install folder's name, as bytes
+  Saved saved;
+};
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgramLoadsInATree : public ProgramInATree, public ::testing::WithParamInterface<TreeCase> {};
+
+TEST_P(ProgramLoadsInATree, EveryRecordOfItsIsotopeFileAndEndsWithStatusZero) {
+  // State: an install tree with the program's isotope file, saved as the case says.
+  const std::string real = RealIsotopeBytes();
+  ASSERT_FALSE(real.empty());
+  MakeTree(GetParam().folder);
+  WriteIsotopeFile(Encode(real, GetParam().saved));
+  IsotopeTable expected;
+  ASSERT_TRUE(LoadIsotopeText(QString::fromStdString(real), expected));
+
+  // Action: run the program; once it is up, compare its table with the file's records, then close it.
+  std::size_t records = 0;
+  std::size_t differing = 0;
+  const int status = Run([&](MainWindow& shown) {
+    const IsotopeTable& table = *Global_here::Isotope;
+    records = table.size();
+    for (std::size_t i = 0; i < std::min(table.size(), expected.size()); ++i) {
+      if (table[i]->Name != expected[i]->Name || table[i]->A != expected[i]->A ||
+          table[i]->Mass != expected[i]->Mass || table[i]->Main != expected[i]->Main)
+        ++differing;
+    }
+    shown.Widget()->close();
+  });
+
+  // Expected: the whole table, as from the plain UTF-8 file; no message; status 0.
+  EXPECT_TRUE(up);
+  EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+  EXPECT_EQ(records, expected.size());
+  EXPECT_EQ(differing, 0u);
+  EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProgramLoadsInATree, ::testing::Values(
+    TreeCase{"Utf8", "vellorin", Saved::Utf8},
+    TreeCase{"Utf8WithByteOrderMark", "vellorin", Saved::Utf8WithMark},
+    TreeCase{"Utf16LittleEndian", "vellorin", Saved::Utf16LittleEndian},
+    TreeCase{"Utf16BigEndian", "vellorin", Saved::Utf16BigEndian},
+    // Latin-1 bytes in the install folder's name: no text can hold it, the file system's bytes can.
+    TreeCase{"FolderNameNotUtf8", "J\xf6rg \xff", Saved::Utf8}),
+    RowName<TreeCase>);
+
+// Trees in which the program cannot get its isotope table: one message, the window gone, status 1.
+struct BadTreeCase {
+  const char* name;
+  void (*layOut)(const std::filesystem::path& install);
+  QString (*message)(const std::filesystem::path& install);
+};
+void PrintTo(const BadTreeCase& c, std::ostream* os) { *os << c.name; }
+
+QString CannotRead(const std::filesystem::path& install) {
+  return QStringLiteral("The isotope file could not be read:") + platform::EndOfLine() +
+         QString::fromStdString((install / "Resources" / "Abundances.txt").native());
+}
+
+class ProgramStopsInATree : public ProgramInATree, public ::testing::WithParamInterface<BadTreeCase> {};
+
+TEST_P(ProgramStopsInATree, WithOneMessageAndStatusOne) {
+  // State: an install tree laid out as the case says.
+  MakeTree("vellorin");
+  GetParam().layOut(install_);
+
+  // Action: run the program.
+  const int status = Run([](MainWindow&) { ADD_FAILURE() << "the program should not run without its table"; });
+
+  // Expected: the one message, an empty table, status 1; shut-down as after any run.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], GetParam().message(install_));
+  EXPECT_EQ(recordsAtShutdown, 0u);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(released, kReleaseOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ProgramStopsInATree, ::testing::Values(
+    // The reader does not add a message of its own for the text it did not get.
+    BadTreeCase{"NoResourcesFolder", [](const std::filesystem::path&) {}, CannotRead},
+    BadTreeCase{"FileWhoseReadFails",
+                [](const std::filesystem::path& install) {
+                  std::filesystem::create_directory(install / "Resources");
+                  std::filesystem::create_symlink("/proc/self/mem", install / "Resources" / "Abundances.txt");
+                },
+                CannotRead},
+    BadTreeCase{"EmptyFile",
+                [](const std::filesystem::path& install) {
+                  std::filesystem::create_directory(install / "Resources");
+                  WriteBytes(install / "Resources" / "Abundances.txt", "");
+                },
+                [](const std::filesystem::path&) {
+                  return QStringLiteral("wrong field lengths in isotope file") + platform::EndOfLine() +
+                         QStringLiteral("n=0");
+                }}),
+    RowName<BadTreeCase>);
+
+TEST_F(ProgramInATree, AnExceptionFromTheOpenEventIsReportedAndEndsTheProgramWithStatusOne) {
+  // State: the executable seems to lie in the root folder, which has no parent folder to look in.
+  platform::SetExecutableFile(std::filesystem::path("/vellorin"));
+
+  // Action: run the program.
+  const int status = Run([](MainWindow&) { ADD_FAILURE() << "the program should not run without its table"; });
+
+  // Expected: the report of the error, and no running window with an empty table: status 1.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("the program's folder could not be found")))
+      << messages[0].toStdString();
+  EXPECT_EQ(recordsAtShutdown, 0u);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(released, kReleaseOrder);
 }
 
 // ---- The Open event ----------------------------------------------------------------------------------------
@@ -250,20 +507,35 @@ TEST_F(OpenEvent, ComesBeforeTheFirstKeyPressReachesAWidget) {
   target.close();
 }
 
+TEST_F(OpenEvent, AnExceptionThatEscapesItIsReportedAndAsksToQuitWithCodeOne) {
+  class FailingApp : public AppClass {
+   public:
+    void Event_Open() override { throw std::runtime_error("the Open event failed"); }
+  };
+  // State: an application whose Open event fails. Action: register it and let its Open event come.
+  platform::RegisterApplication(std::make_shared<FailingApp>());
+  for (int waited = 0; waited < 200 && messages.empty(); ++waited) QTest::qWait(10);
+  // Expected: the report, then the quit request with code 1.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("the Open event failed"))) << messages[0].toStdString();
+  EXPECT_TRUE(platform::QuitRequested());
+  EXPECT_EQ(platform::QuitExitCode(), 1);
+}
+
 // ---- Reading the isotopes -----------------------------------------------------------------------------------
 
 using IsotopeLoad = ProgramState;
 
 TEST_F(IsotopeLoad, AbundancesReadsTheFileBesideTheProgramOnce) {
   // The test program lies in <build>/bin beside <build>/Resources/Abundances.txt.
-  const QString expected = isotope_file::ExpectedPath(QCoreApplication::applicationFilePath());
+  const QString expected = ExpectedFileOfThisProgram();
   EXPECT_EQ(expected, QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                       QStringLiteral("/../Resources/Abundances.txt")));
   QFile file(expected);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << expected.toStdString();
   const QString fileText = QString::fromUtf8(file.readAll());
 
-  const QString first = Abundances();
+  const std::optional<QString> first = Abundances();
   EXPECT_EQ(first, fileText);
   EXPECT_TRUE(isotope_file::loaded);
   EXPECT_EQ(isotope_file::permaText, fileText);

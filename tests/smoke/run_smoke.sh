@@ -333,6 +333,59 @@ run_failing malformed "$tree" "wrong field lengths in isotope file" "n=2"
 tree=$(install_tree no-resources)
 run_failing no-resources "$tree" "The isotope file could not be read:" "$tree/Resources/Abundances.txt"
 
+# An empty isotope file is no table: it is one blank record, whose message stops the program.
+tree=$(install_tree empty-file)
+mkdir -p "$tree/Resources"
+: >"$tree/Resources/Abundances.txt"
+run_failing empty-file "$tree" "wrong field lengths in isotope file" "n=0"
+
+# The isotope file saved as UTF-16 with its byte-order mark, as a text editor saves "Unicode": it loads, and a
+# user's calculation finds its species.
+tree=$(install_tree utf-16)
+mkdir -p "$tree/Resources"
+{ printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE "$abundances"; } >"$tree/Resources/Abundances.txt"
+run_normal utf-16 ctrl-q "$tree" calculate
+
+# An install folder whose name is not valid UTF-8 (Latin-1 bytes): the program finds its file there as well.
+tree=$(install_tree "latin1-$(printf 'J\xf6rg')")
+mkdir -p "$tree/Resources"
+cp "$abundances" "$tree/Resources/Abundances.txt"
+run_normal not-utf-8-folder ctrl-q "$tree" calculate
+
+# A 200 MB isotope file under a memory limit (ulimit -v) that leaves too little room to read it: the message
+# names the file and the lack of memory, and the program ends with a failure status. The limit is what a
+# normal run of this program takes at its peak, plus 64 MB. AddressSanitizer reserves far more address space
+# than any such limit allows, so a sanitizer build does not run this case (it says so below).
+if grep -q '^VELLORIN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null ||
+   ldd "$program" 2>/dev/null | grep -q libasan; then
+  echo "note: the memory-limit case is not run: ulimit -v does not work with AddressSanitizer;" \
+       "the plain build runs it" >&2
+else
+  tree=$(install_tree memory-limit)
+  mkdir -p "$tree/Resources"
+  cp "$abundances" "$tree/Resources/Abundances.txt"
+  peak=
+  start "$tree"
+  if id=$(find_window NORMAL); then
+    sleep 0.5
+    peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null)
+    press "$id" ctrl+q || fail "memory-limit: could not press Ctrl+Q"
+  fi
+  wait_for_exit
+  if [ -z "$peak" ] || [ "$status" != 0 ]; then
+    fail "memory-limit: the normal run that measures the program's memory did not go well (status $status)"
+  else
+    # The program runs from a script that sets the limit; it stays in bin/, so it looks in ../Resources.
+    mv "$tree/bin/vellorin" "$tree/bin/vellorin-limited"
+    printf '#!/bin/sh\nulimit -v %s || exit 99\nexec "$(dirname "$0")/vellorin-limited"\n' $((peak + 65536)) \
+      >"$tree/bin/vellorin"
+    chmod +x "$tree/bin/vellorin"
+    truncate -s 200M "$tree/Resources/Abundances.txt"
+    run_failing memory-limit "$tree" "The isotope file could not be read:" "$tree/Resources/Abundances.txt" \
+      "not enough memory"
+  fi
+fi
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures smoke check(s) failed" >&2
   exit 1
