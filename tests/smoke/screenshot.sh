@@ -177,6 +177,18 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The text on the clipboard once the program has taken its copy: a fresh program owns no clipboard until then,
+# and a slow one may take a while. Waits up to STEP_TIMEOUT seconds.
+copied_text() {
+  local deadline=$((SECONDS + STEP_TIMEOUT)) text
+  while :; do
+    text=$(timeout 10 "$helper" clipboard) || return 1
+    [ -z "$text" ] && [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.1
+  done
+  printf '%s' "$text"
+}
+
 # What every picture must show: the file itself, the tinted rows, a radius worked out from the ticked
 # reference and the field (its text shows that both were taken), no sanitizer report and a program still
 # running.
@@ -189,8 +201,7 @@ check_picture() {
   if [ -n "$helper" ]; then
     click 152 $((menu + 99)) || fail "$picture: could not click the radius field"
     timeout 5 xdotool key --clearmodifiers ctrl+c || fail "$picture: could not copy the radius"
-    sleep 0.3
-    radius=$(timeout 10 "$helper" clipboard) || fail "$picture: could not read the clipboard"
+    radius=$(copied_text) || fail "$picture: could not read the clipboard"
     [[ $radius =~ ^[0-9]+\.[0-9]$ ]] || fail "$picture: the radius field reads \"$radius\", expected a radius in mm"
   else
     echo "note: no X helper, the radius is not checked" >&2
