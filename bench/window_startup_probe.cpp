@@ -8,9 +8,10 @@
 // resident memory (VmHWM), asks the window to close as its close button does, and waits for the program to end.
 // Prints one line: "ms=<time to the window> peak_kb=<peak memory> status=<exit status>". Every wait is bounded;
 // the exit status is 0 when all went well, 1 otherwise, 2 on wrong use.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "tools/x_close/close_request.h"
 
 #include <signal.h>
 #include <sys/select.h>
@@ -71,18 +72,6 @@ long PeakResidentKb(pid_t pid) {
   return -1;
 }
 
-void AskToClose(Display* display, Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XSync(display, False);
-}
-
 // The program's exit status once it ends, or -1 when it had to be killed.
 int WaitForExit(pid_t child) {
   const auto deadline = Clock::now() + kExitTimeout;
@@ -133,11 +122,12 @@ int main(int argc, char** argv) {
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
   const long peakKb = PeakResidentKb(child);
-  AskToClose(display, window);
+  const bool closeSent = SendCloseRequest(display, window);
+  if (!closeSent) std::fprintf(stderr, "window_startup_probe: the close request was refused\n");
   const int status = WaitForExit(child);
   XCloseDisplay(display);
 
   std::printf("ms=%.2f peak_kb=%ld status=%d\n", std::chrono::duration<double, std::milli>(shown - start).count(),
               peakKb, status);
-  return status == 0 && peakKb > 0 ? 0 : 1;
+  return closeSent && status == 0 && peakKb > 0 ? 0 : 1;
 }

@@ -16,21 +16,12 @@ probe=$build/bin/window_startup_probe
 for file in "$build/bin/vellorin" "$build/bin/bare_qt_window" "$probe"; do
   [ -x "$file" ] || { echo "measure_startup.sh: $file is not built" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "measure_startup.sh: Xvfb is missing (make deps installs it)" >&2; exit 1; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-startup.XXXXXX")
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
+# The server and the files are gone when the script ends, however it ends.
 . "$(dirname "$0")/../tests/smoke/xvfb.sh"
-start_xvfb "$work" 1280x1024x24 || { echo "measure_startup.sh: Xvfb did not start" >&2; exit 1; }
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+work=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-startup.XXXXXX")
+at_exit 'rm -rf "$work"'
+start_xvfb 1280x1024x24 || { echo "measure_startup.sh: Xvfb did not start" >&2; exit 1; }
 
 # One start of a program: appends "ms kb" to its results file.
 run() {

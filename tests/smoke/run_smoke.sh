@@ -18,7 +18,6 @@ abundances=$build/Resources/Abundances.txt
 
 STEP_TIMEOUT=20   # seconds for a window to appear or the program to end
 failures=0
-xvfb_pid=
 app_pid=
 
 fail() {
@@ -31,7 +30,7 @@ fail() {
   fi
 }
 
-for tool in Xvfb xdotool xprop; do
+for tool in xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "run_smoke.sh: $tool is missing (make deps installs it)" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "run_smoke.sh: no program at $program" >&2; exit 1; }
@@ -41,23 +40,15 @@ if [ -n "$helper" ] && [ ! -x "$helper" ]; then
   exit 1
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-smoke.XXXXXX")
-work=$(realpath "$work")   # the program names its files by their real path
-
-cleanup() {
-  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 # ---- The X server ------------------------------------------------------------------------------------------
 
+# The server, and the program and files below, are gone when the script ends, however it ends.
 . "$(dirname "$0")/xvfb.sh"
-start_xvfb "$work" 1280x1024x24 || { echo "run_smoke.sh: Xvfb did not start" >&2; exit 1; }
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+work=$(mktemp -d "${TMPDIR:-/tmp}/vellorin-smoke.XXXXXX")
+work=$(realpath "$work")   # the program names its files by their real path
+at_exit 'rm -rf "$work"'
+at_exit '[ -z "$app_pid" ] || { kill -9 "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; }'
+start_xvfb 1280x1024x24 || { echo "run_smoke.sh: Xvfb did not start" >&2; exit 1; }
 
 # ---- Steps -------------------------------------------------------------------------------------------------
 

@@ -3,8 +3,9 @@
 //                           where xdotool's windowkill would destroy it instead;
 //   x_helper clipboard      prints the text of the CLIPBOARD selection (empty when nobody owns it).
 // Every wait is bounded; the exit status is 0 on success, 1 on failure, 2 on wrong use.
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "tools/x_close/close_request.h"
 
 #include <sys/select.h>
 
@@ -23,15 +24,10 @@ int Close(Display* display, const char* windowText) {
     std::fprintf(stderr, "x_helper: not a window id: %s\n", windowText);
     return 2;
   }
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  if (XSendEvent(display, window, False, NoEventMask, &event) == 0) return 1;
-  XSync(display, False);
+  if (!SendCloseRequest(display, window)) {
+    std::fprintf(stderr, "x_helper: the close request for window %s was refused\n", windowText);
+    return 1;
+  }
   return 0;
 }
 
