@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -74,8 +75,8 @@ double LeadingNumber(const QString& text) {
     ++i;
   }
 
-  // The unsigned number is copied as ASCII and read with strtod in the C locale, which rounds correctly, reads
-  // "." as the point whatever the user's locale, and tells an overflow (an infinity) from an underflow (0).
+  // The unsigned number is copied as ASCII and read with std::from_chars, which rounds correctly and does not
+  // depend on the locale.
   std::string number;
   qsizetype mantissaDigits = 0;
   while (i < size && IsAsciiDigit(text[i])) {
@@ -107,7 +108,12 @@ double LeadingNumber(const QString& text) {
     }
   }
 
-  const double value = strtod_l(number.c_str(), nullptr, CLocale());
+  double value = 0.0;
+  const auto [end, error] =
+      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+  // from_chars leaves the value alone when the number is out of a double's range; strtod, slower, tells an
+  // overflow (an infinity) from an underflow (0).
+  if (error == std::errc::result_out_of_range) value = strtod_l(number.c_str(), nullptr, CLocale());
   return negative ? -value : value;
 }
 

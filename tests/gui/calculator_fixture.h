@@ -7,6 +7,7 @@
 // in the species field. The watching only records and then calls the window's own method.
 #pragma once
 
+#include "check_box_geometry.h"
 #include "program_state.h"
 
 #include "isotope_table/isotope.h"
@@ -61,17 +62,7 @@ inline QString FixtureTable() {
   return text;
 }
 
-// The user clicks the check box of a cell of view (by default in the reference column), where the style
-// draws it.
-inline void ClickCheckBox(QTableView& view, int row, int column = 3) {
-  QStyleOptionViewItem option;
-  option.initFrom(&view);
-  option.rect = view.visualRect(view.model()->index(row, column));
-  option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-  option.widget = &view;
-  const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, box.center());
-}
+using gui_test::ClickCheckBox;
 
 // One call of a calculation.
 struct Call {

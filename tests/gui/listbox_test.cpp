@@ -1,5 +1,7 @@
 // The list control on its own, in a small window, driven with real Qt events: columns and headings, check
 // boxes, clicks, keys, sorting and painting.
+#include "check_box_geometry.h"
+
 #include "platform/listbox.h"
 #include "platform/properties.h"
 #include "platform/text.h"
@@ -121,15 +123,7 @@ class ListboxTest : public ::testing::Test {
 
   QRect CellRect(int row, int column) const { return view_->visualRect(view_->model()->index(row, column)); }
 
-  // Where the style puts a cell's check box, as the list draws it and looks for clicks on it.
-  QPoint CheckBoxCentre(int row) const {
-    QStyleOptionViewItem option;
-    option.initFrom(view_);
-    option.rect = CellRect(row, 3);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.widget = view_;
-    return view_->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view_).center();
-  }
+  QPoint CheckBoxCentre(int row) const { return gui_test::CheckBoxRect(*view_, row).center(); }
 
   void ClickCell(const QPoint& at) { QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, at); }
 
@@ -138,15 +132,8 @@ class ListboxTest : public ::testing::Test {
   QRect TextArea(int row, int column) const {
     const QRect cell = CellRect(row, column);
     int left = 0;
-    if (list_->ColumnType(column) == Listbox::CellType::CheckBox) {
-      QStyleOptionViewItem option;
-      option.initFrom(view_);
-      option.rect = cell;
-      option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-      option.widget = view_;
-      left = view_->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view_).right() + 1 -
-             cell.left();
-    }
+    if (list_->ColumnType(column) == Listbox::CellType::CheckBox)
+      left = gui_test::CheckBoxRect(*view_, row, column).right() + 1 - cell.left();
     return QRect(left + Margin(), 0, cell.width() - left - 2 * Margin(), cell.height());
   }
   int Margin() const { return view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1; }
