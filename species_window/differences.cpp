@@ -106,10 +106,18 @@ void Main::CalculateDifferences() {
           list.SetCell(i, kVoltColumn, Signed(MassSpec::ns_mm2DeflVolt(radius - Radius)));
         }
       }
+    } else {
+      // Without a field and a radius no voltage can be worked out: an old one would no longer be true.
+      EmptyVoltageColumn();
     }
   } else {
     platform::MsgBox(QStringLiteral("error in calculate differences"));
   }
+}
+
+void Main::EmptyVoltageColumn() {
+  for (std::int32_t i = 0; i <= SpeciesList(*this).ListCount() - 1; ++i)
+    SpeciesList(*this).SetCell(i, kVoltColumn, QString());
 }
 
 }  // namespace Main

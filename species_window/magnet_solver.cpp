@@ -36,8 +36,10 @@ void Main::CalculateBField(const QString& keyword) {
   if (keyword == QStringLiteral("Det5Mass")) {
     Det5Mass = entered("EF_Det5Mass");
     if (!(Det5Mass > 0)) {
+      // A value cleared here leaves no voltage that can be worked out, so none may stay on show.
       Det5Mass = 0;
       BField = 0;
+      EmptyVoltageColumn();
     } else {
       BField = Usable(MassSpec::ns_MassRadius2Gauss(Det5Mass, kDet5Radius));
       if (MassSelected > 0) {
@@ -50,6 +52,7 @@ void Main::CalculateBField(const QString& keyword) {
     if (!(BField > 0)) {
       BField = 0;
       Det5Mass = 0;
+      EmptyVoltageColumn();
     } else {
       Det5Mass = Usable(MassSpec::ns_GaussRadius2Mass(BField, kDet5Radius));
       if (MassSelected > 0) {
@@ -61,6 +64,7 @@ void Main::CalculateBField(const QString& keyword) {
     Radius = entered("EF_Radius");
     if (!(Radius > 0)) {
       Radius = 0;
+      EmptyVoltageColumn();
     } else if (MassSelected > 0) {
       BField = Usable(MassSpec::ns_MassRadius2Gauss(MassSelected, Radius));
       Det5Mass = Usable(MassSpec::ns_GaussRadius2Mass(BField, kDet5Radius));

@@ -89,6 +89,8 @@ class Main : public platform::Window {
 
  private:
   std::shared_ptr<platform::MenuItem> MenuItemNamed(const QString& name) const;
+  // Empties the voltage column of every row, for when the field or the radius is no longer set.
+  void EmptyVoltageColumn();
 };
 
 using MainWindow = class Main;

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<WorkedCase>);
 
 // Entries that are no usable value clear what they name: the field and the detector-5 mass together, or the
-// radius alone. Such a clearing works out no differences, so the voltages of the old setting stay.
+// radius alone. Such a clearing works out no differences, but the voltages of the old setting go at once.
 struct ClearingCase {
   const char* name;
   const char* entry;
@@ -117,7 +117,8 @@ TEST_P(ClearingEntry, EmptiesWhatItNames) {
   EXPECT_NEAR(Window().Det5Mass, field.det5Mass, 0.001);
   EXPECT_EQ(Window().Radius, field.radius < 0 ? radius : field.radius);
   EXPECT_EQ(Window().calls, (std::vector<Call>{Solver(field.field + 3)}));
-  EXPECT_EQ(ColumnTexts(4), (QStringList{"-16,914", "------"}));
+  EXPECT_EQ(ColumnTexts(3), (QStringList{"-44,000", "------"}));
+  EXPECT_EQ(ColumnTexts(4), (QStringList{"", ""}));
   EXPECT_EQ(Window().MassSelected, kFe56);
 }
 
@@ -320,7 +321,7 @@ struct ExtremeCase {
   const char* name;
   const char* field;
   const char* entry;
-  bool keepsVoltages;  // the radius cannot be worked out, so no voltage can either
+  bool noVoltages;  // the radius cannot be worked out, so no voltage can either
 };
 void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -329,10 +330,9 @@ class ExtremeEntry : public MagnetFields, public ::testing::WithParamInterface<E
 TEST_P(ExtremeEntry, ShowsOnlyNumbers) {
   TickIronReference();
   CommitField("EF_BField", QStringLiteral("3000"));
-  const QStringList voltages = ColumnTexts(4);
   CommitField(GetParam().field, QString::fromLatin1(GetParam().entry));
-  if (GetParam().keepsVoltages) {
-    EXPECT_EQ(ColumnTexts(4), voltages);
+  if (GetParam().noVoltages) {
+    EXPECT_EQ(ColumnTexts(4), (QStringList{"", ""}));
   }
 
   const QRegularExpression fieldText(QStringLiteral("^(\\d*\\.\\d)?$"));

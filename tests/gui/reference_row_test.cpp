@@ -79,7 +79,7 @@ TEST_F(ReferenceRow, EqualMassShowsZeroAndNewRowsGetTheirDifferenceAtOnce) {
   EXPECT_EQ(Window().calls.size(), 6u);  // per row: the differences, then the solver inside them
 }
 
-TEST_F(ReferenceRow, VoltagesNeedAFieldAndARadiusAndStayOtherwise) {
+TEST_F(ReferenceRow, VoltagesNeedAFieldAndARadius) {
   for (const char* species : {"c", "fe"}) EnterSpecies(QString::fromLatin1(species));
   ClickCheckBox(1);
   // No field: the voltage column stays empty.
@@ -89,18 +89,62 @@ TEST_F(ReferenceRow, VoltagesNeedAFieldAndARadiusAndStayOtherwise) {
   CommitField("EF_BField", QStringLiteral("3000"));
   EXPECT_EQ(Shown("EF_Radius"), QStringLiteral("321.2"));
   EXPECT_EQ(ColumnTexts(4), (QStringList{"-16,914", "------"}));
+}
 
-  // Field and radius cleared: no voltage can be worked out, so the rows keep theirs and a new row has none,
-  // while the mass differences are written for all.
-  CommitField("EF_BField", QString());
-  CommitField("EF_Radius", QString());
+// Once the field or the radius is no longer set, no voltage can be worked out: the voltage column is empty
+// in every row, at once and after every later calculation, until both are set again. Each case clears the
+// one value and then the other, so that no later calculation can work the first out again.
+struct UnsetCase {
+  const char* name;
+  const char* firstField;
+  const char* firstEntry;
+  const char* secondField;
+  const char* secondEntry;
+};
+void PrintTo(const UnsetCase& c, std::ostream* os) { *os << c.name; }
+
+class UnsetMagnet : public Calculator, public ::testing::WithParamInterface<UnsetCase> {};
+
+TEST_P(UnsetMagnet, LeavesNoVoltageStanding) {
+  const UnsetCase& c = GetParam();
+  for (const char* species : {"c", "n", "fe"}) EnterSpecies(QString::fromLatin1(species));
+  ClickCheckBox(2);
+  CommitField("EF_BField", QStringLiteral("3000"));
+  ASSERT_EQ(ColumnTexts(4), (QStringList{"-16,914", "-15,744", "------"}));
+  const QStringList none{"", "", ""};
+
+  CommitField(c.firstField, QString::fromLatin1(c.firstEntry));
+  EXPECT_EQ(ColumnTexts(4), none) << "after the first entry";
+  CommitField(c.secondField, QString::fromLatin1(c.secondEntry));
   ASSERT_EQ(Window().BField, 0.0);
   ASSERT_EQ(Window().Radius, 0.0);
-  EnterSpecies(QStringLiteral("n"));
-  EXPECT_EQ(ColumnTexts(1), (QStringList{"12C", "14N", "56Fe"}));
-  EXPECT_EQ(ColumnTexts(3), (QStringList{"-44,000", "-41,997", "------"}));
-  EXPECT_EQ(ColumnTexts(4), (QStringList{"-16,914", "", "------"}));
+  EXPECT_EQ(ColumnTexts(4), none) << "after the second entry";
+
+  ClickCheckBox(0);  // 12C becomes the reference
+  EXPECT_EQ(ColumnTexts(3), (QStringList{"------", "+2,003", "+44,000"}));
+  EXPECT_EQ(ColumnTexts(4), none) << "after a new reference";
+
+  EnterSpecies(QStringLiteral("13c"));
+  EXPECT_EQ(ColumnTexts(1), (QStringList{"12C", "13C", "14N", "56Fe"}));
+  EXPECT_EQ(ColumnTexts(4), (QStringList{"", "", "", ""})) << "after an added species";
+
+  ClickRow(3);
+  QTest::keyClick(View(), Qt::Key_Backspace);
+  EXPECT_EQ(ColumnTexts(1), (QStringList{"12C", "13C", "14N"}));
+  EXPECT_EQ(ColumnTexts(4), none) << "after a deleted row";
+
+  // The field set again: voltages against the current reference.
+  CommitField("EF_BField", QStringLiteral("3000"));
+  EXPECT_EQ(ColumnTexts(4), (QStringList{"------", "+597", "+1,170"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, UnsetMagnet,
+    ::testing::Values(UnsetCase{"RadiusZeroThenFieldZero", "EF_Radius", "0", "EF_BField", "0"},
+                      UnsetCase{"FieldZeroThenRadiusZero", "EF_BField", "0", "EF_Radius", "0"},
+                      UnsetCase{"Det5MassZeroThenRadiusZero", "EF_Det5Mass", "0", "EF_Radius", "0"},
+                      UnsetCase{"EmptyFieldThenEmptyRadius", "EF_BField", "", "EF_Radius", ""}),
+    RowName<UnsetCase>);
 
 TEST_F(ReferenceRow, TwoTickedRowsAreReportedAndChangeNothing) {
   for (const char* species : {"c", "fe"}) EnterSpecies(QString::fromLatin1(species));
