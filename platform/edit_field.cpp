@@ -107,6 +107,13 @@ class EditField::Field : public QLineEdit {
   // Called by the field when it goes first, so that this widget no longer reaches it.
   void Detach() { owner_ = nullptr; }
 
+  // A text the program writes is shown from its beginning: with the caret at the end, a number too long for
+  // the field would show only its last digits, which read as another number.
+  void ShowText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+  }
+
   FontSettings fontSettings;
   bool acceptTabs = false;
 
@@ -199,7 +206,7 @@ QWidget* EditField::CreateWidget(QWidget* parent) {
 QString EditField::Text() const { return field_ != nullptr ? field_->text() : QString(); }
 
 void EditField::SetText(const QString& text) {
-  if (field_ != nullptr) field_->setText(text);
+  if (field_ != nullptr) field_->ShowText(text);
 }
 
 void EditField::SelectAll() {
@@ -227,7 +234,7 @@ void EditField::SetClassProperty(std::string_view name, const PropertyValue& val
   const auto flag = [&] { return std::get<bool>(value); };
   const auto integer = [&] { return std::get<std::int32_t>(value); };
   if (field.fontSettings.Take(name, value)) field.setFont(field.fontSettings.Font());
-  else if (SameName(name, "Text")) field.setText(std::get<QString>(value));
+  else if (SameName(name, "Text")) field.ShowText(std::get<QString>(value));
   else if (SameName(name, "TabStop")) field.setFocusPolicy(flag() ? Qt::StrongFocus : Qt::ClickFocus);
   else if (SameName(name, "Border")) field.setFrame(flag());
   else if (SameName(name, "Password")) field.setEchoMode(flag() ? QLineEdit::Password : QLineEdit::Normal);

@@ -20,6 +20,7 @@ class EditField : public RectControl {
   ~EditField() override;
 
   QString Text() const;
+  // Replaces the text and shows it from its beginning, the caret before its first character.
   void SetText(const QString& text);
   void SelectAll();
   // The selected text's start (0-based) and length.

@@ -354,6 +354,51 @@ INSTANTIATE_TEST_SUITE_P(Entries, ExtremeEntry,
                                            ExtremeCase{"TinyDet5Mass", "EF_Det5Mass", "1e-300", false}),
                          RowName<ExtremeCase>);
 
+// A value written into a magnet-value field is shown from its beginning. One too long for the field shows
+// its first digits rather than its last, which would read as another number; one that fits looks as it would
+// with the caret at either end.
+struct FieldTextCase {
+  const char* name;
+  const char* field;
+  const char* entry;
+  const char* shown;
+  bool tooLong;
+};
+void PrintTo(const FieldTextCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldText : public MagnetFields, public ::testing::WithParamInterface<FieldTextCase> {};
+
+TEST_P(FieldText, ShowsItsBeginning) {
+  const FieldTextCase& c = GetParam();
+  CommitField(c.field, QString::fromLatin1(c.entry));
+  QLineEdit* line = Line(c.field);
+  ASSERT_EQ(line->text(), QString::fromLatin1(c.shown));
+  ASSERT_FALSE(line->hasFocus());
+  const int room = line->contentsRect().width();
+  ASSERT_EQ(line->fontMetrics().horizontalAdvance(line->text()) > room, c.tooLong);
+
+  const QImage shown = line->grab().toImage();  // painting brings the text's scroll up to date
+  EXPECT_EQ(line->cursorPosition(), 0);
+  if (c.tooLong) {
+    // The caret before the first digit stands at the field's left end: nothing of the text is scrolled away.
+    EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), room / 4);
+  }
+
+  line->setCursorPosition(static_cast<int>(line->text().size()));
+  const QImage withCaretAtTheEnd = line->grab().toImage();
+  EXPECT_EQ(shown == withCaretAtTheEnd, !c.tooLong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FieldText,
+    ::testing::Values(FieldTextCase{"LongField", "EF_BField", "1e12", "1000000000000.0", true},
+                      FieldTextCase{"FittingField", "EF_BField", "3000", "3000.0", false},
+                      FieldTextCase{"LongDet5Mass", "EF_Det5Mass", "1e12", "1000000000000.0", true},
+                      FieldTextCase{"FittingDet5Mass", "EF_Det5Mass", "100", "100.0", false},
+                      FieldTextCase{"LongRadius", "EF_Radius", "1e12", "1000000000000.0", true},
+                      FieldTextCase{"FittingRadius", "EF_Radius", "500", "500.0", false}),
+    RowName<FieldTextCase>);
+
 TEST_F(MagnetFields, ExitSlitPopupOffersThreeWidthsAndTheChoiceEntersNothing) {
   auto& popup = Window().Control<platform::PopupMenu>(QStringLiteral("PM_ExitSlits"));
   ASSERT_EQ(popup.ListCount(), 3);
