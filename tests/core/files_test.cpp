@@ -194,6 +194,7 @@ std::string Utf16(const QString& text, bool littleEndian) {
 }
 
 const QString kRecord = QStringLiteral("Fe\t26\t56\t55.93\t0.9175\r\u00b5\U0001F600");
+const QString kPlainRecord = QStringLiteral("Fe\t26\t56\t55.93\t0.9175\rC\t6\t12\t12\t98.93");
 
 INSTANTIATE_TEST_SUITE_P(Paths, ReadAllText, ::testing::Values(
     // CR and TAB stay: the isotope reader splits at them.
@@ -209,9 +210,14 @@ INSTANTIATE_TEST_SUITE_P(Paths, ReadAllText, ::testing::Values(
     // Only the first mark is the file's: a second one is a character of the text.
     ReadCase{"SecondByteOrderMarkIsText", "twice.txt", "\xff\xfe" + Utf16(QStringLiteral("\ufeffC"), true),
              QStringLiteral("\ufeffC")},
-    // Without a mark the bytes are UTF-8, whatever they are.
-    ReadCase{"Utf16WithoutMarkIsReadAsUtf8", "nomark.txt", Utf16(QStringLiteral("C"), true),
-             QStringLiteral("C") + QChar(0)},
+    // Without a mark, UTF-16 shows by a NUL in every character; NULs in any other pattern are no text.
+    ReadCase{"Utf16LittleEndianWithoutMark", "nomark16le.txt", Utf16(kPlainRecord, true), kPlainRecord},
+    ReadCase{"Utf16BigEndianWithoutMark", "nomark16be.txt", Utf16(kPlainRecord, false), kPlainRecord},
+    ReadCase{"Utf16WithoutMarkOfAnOddByteCount", "odd.txt", Utf16(QStringLiteral("C"), true) + "N",
+             std::nullopt},
+    ReadCase{"NulBesideUtf8", "nul8.txt", "Fe\t26\r" + std::string(1, '\0') + "C\t6", std::nullopt},
+    ReadCase{"NulsOutOfStep", "nulmix.txt", std::string("C\0N\0\0O", 6), std::nullopt},
+    ReadCase{"NulsOnly", "nuls.txt", std::string(4, '\0'), std::nullopt},
     ReadCase{"MissingFile", "missing.txt", "", std::nullopt},
     ReadCase{"Folder", "Resources", "", std::nullopt},
     ReadCase{"EmptyFolder", "Empty folder", "", std::nullopt},

@@ -306,7 +306,8 @@ class ProgramInATree : public ProgramRun {
 };
 
 // The isotope file as a text editor may save it.
-enum class Saved { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+enum class Saved { Utf8, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian, Utf16LittleEndianNoMark,
+                   Utf16BigEndianNoMark };
 
 std::string Encode(const std::string& utf8, Saved saved) {
   const QString text = QString::fromStdString(utf8);
@@ -317,9 +318,12 @@ std::string Encode(const std::string& utf8, Saved saved) {
     case Saved::Utf8WithMark:
       return "\xef\xbb\xbf" + utf8;
     case Saved::Utf16LittleEndian:
-    case Saved::Utf16BigEndian: {
-      const bool little = saved == Saved::Utf16LittleEndian;
-      bytes = little ? "\xff\xfe" : "\xfe\xff";
+    case Saved::Utf16BigEndian:
+    case Saved::Utf16LittleEndianNoMark:
+    case Saved::Utf16BigEndianNoMark: {
+      const bool little = saved == Saved::Utf16LittleEndian || saved == Saved::Utf16LittleEndianNoMark;
+      if (saved == Saved::Utf16LittleEndian) bytes = "\xff\xfe";
+      if (saved == Saved::Utf16BigEndian) bytes = "\xfe\xff";
       for (const QChar c : text) {
         const auto low = static_cast<char>(c.unicode() & 0xFF);
         const auto high = static_cast<char>(c.unicode() >> 8);
@@ -376,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ProgramLoadsInATree, ::testing::Values(
     TreeCase{"Utf8WithByteOrderMark", "vellorin", Saved::Utf8WithMark},
     TreeCase{"Utf16LittleEndian", "vellorin", Saved::Utf16LittleEndian},
     TreeCase{"Utf16BigEndian", "vellorin", Saved::Utf16BigEndian},
+    TreeCase{"Utf16LittleEndianWithoutMark", "vellorin", Saved::Utf16LittleEndianNoMark},
+    TreeCase{"Utf16BigEndianWithoutMark", "vellorin", Saved::Utf16BigEndianNoMark},
     // Latin-1 bytes in the install folder's name: no text can hold it, the file system's bytes can.
     TreeCase{"FolderNameNotUtf8", "J\xf6rg \xff", Saved::Utf8}),
     RowName<TreeCase>);
@@ -418,6 +424,13 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ProgramStopsInATree, ::testing::Values(
                 [](const std::filesystem::path& install) {
                   std::filesystem::create_directory(install / "Resources");
                   std::filesystem::create_symlink("/proc/self/mem", install / "Resources" / "Abundances.txt");
+                },
+                CannotRead},
+    // NUL bytes that are not those of UTF-16: no text, which is read as no file.
+    BadTreeCase{"FileThatIsNoText",
+                [](const std::filesystem::path& install) {
+                  std::filesystem::create_directory(install / "Resources");
+                  WriteBytes(install / "Resources" / "Abundances.txt", std::string("H\t1\t1\0\t1.0078\t99.9", 18));
                 },
                 CannotRead},
     BadTreeCase{"EmptyFile",
