@@ -37,7 +37,7 @@ namespace {
 // is missing or no readable file, and asks the application to quit.
 std::optional<QString> CannotRead(const std::filesystem::path& expected, const QString& reason = QString()) {
   QString text = QStringLiteral("The isotope file could not be read:") + platform::EndOfLine() +
-                 platform::FolderItem(expected).NativePath();
+                 platform::FolderItem(expected).PathText();
   if (!reason.isEmpty()) text += platform::EndOfLine() + reason;
   platform::MsgBox(text);
   platform::Quit(1);

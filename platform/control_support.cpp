@@ -70,16 +70,7 @@ QString KeyDownText(const QKeyEvent& event) {
     case Qt::Key_Backtab: return Chr(9);
     case Qt::Key_Return: return Chr(13);
     case Qt::Key_Enter: return Chr(3);
-    case Qt::Key_Escape: return Chr(27);
     case Qt::Key_Delete: return Chr(127);
-    case Qt::Key_Left: return Chr(28);
-    case Qt::Key_Right: return Chr(29);
-    case Qt::Key_Up: return Chr(30);
-    case Qt::Key_Down: return Chr(31);
-    case Qt::Key_Home: return Chr(1);
-    case Qt::Key_End: return Chr(4);
-    case Qt::Key_PageUp: return Chr(11);
-    case Qt::Key_PageDown: return Chr(12);
     default: break;
   }
   const QString text = event.text();

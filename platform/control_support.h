@@ -36,10 +36,10 @@ std::optional<PropertyType> FindDeclared(std::span<const DeclaredProperty> decla
 QFont ResolveFont(const QString& name, std::int32_t size, bool bold, bool italic, bool underline);
 
 // The text that a key-down event passes for a key press: Backspace Chr(8), Tab and Shift+Tab Chr(9), Return
-// Chr(13), keypad Enter Chr(3), Escape Chr(27), Delete Chr(127), the arrow keys Chr(28) to Chr(31) (left,
-// right, up, down), Home Chr(1), End Chr(4), Page Up Chr(11), Page Down Chr(12), and the typed text for
-// other keys; a letter typed with Ctrl gives the letter, not a control character. Empty for keys that type
-// nothing (a modifier alone, a function key): those raise no key-down event.
+// Chr(13), keypad Enter Chr(3), Delete Chr(127), and the typed text for other keys; a letter typed with Ctrl
+// gives the letter, not a control character. Empty for keys that type nothing (Escape, the arrow and page
+// keys, Home and End, a modifier alone, a function key): those raise no key-down event and go straight to
+// the control.
 QString KeyDownText(const QKeyEvent& event);
 
 inline QColor ToQColor(const Color& color) { return QColor(color.red, color.green, color.blue); }

@@ -340,7 +340,7 @@ std::int32_t PopupMenu::ListCount() const {
   return combo != nullptr ? combo->count() : 0;
 }
 
-QString PopupMenu::List(std::int32_t index) const {
+QString PopupMenu::ItemText(std::int32_t index) const {
   const auto* combo = static_cast<const QComboBox*>(Widget());
   return combo != nullptr && index >= 0 && index < combo->count() ? combo->itemText(index) : QString();
 }

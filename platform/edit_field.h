@@ -62,7 +62,7 @@ class PopupMenu : public RectControl {
   ~PopupMenu() override;
   void AddRow(const QString& text);
   std::int32_t ListCount() const;
-  QString List(std::int32_t index) const;
+  QString ItemText(std::int32_t index) const;
   std::int32_t ListIndex() const;  // -1 when nothing is selected
   void SetListIndex(std::int32_t index);
   void RaiseOpen() override;

@@ -20,12 +20,7 @@ FolderItem::FolderItem(fs::path path) : path_(std::move(path)) {}
 
 FolderItem::FolderItem(const QString& path) : path_(QFile::encodeName(path).toStdString()) {}
 
-QString FolderItem::NativePath() const { return QFile::decodeName(QByteArray::fromStdString(path_.native())); }
-
-bool FolderItem::Exists() const {
-  std::error_code error;
-  return fs::exists(path_, error);
-}
+QString FolderItem::PathText() const { return QFile::decodeName(QByteArray::fromStdString(path_.native())); }
 
 std::shared_ptr<FolderItem> FolderItem::Parent() const {
   if (path_.empty()) return nullptr;

@@ -22,8 +22,7 @@ class FolderItem {
   // The path as the file system knows it.
   const std::filesystem::path& Path() const { return path_; }
   // The path as text, for messages: bytes that are not valid UTF-8 show as replacement characters.
-  QString NativePath() const;
-  bool Exists() const;
+  QString PathText() const;
   // The folder that holds this item; nullptr at the root of the file system.
   std::shared_ptr<FolderItem> Parent() const;
   // The existing item of that name inside this folder; nullptr when there is none. The name is one path

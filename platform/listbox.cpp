@@ -544,7 +544,7 @@ void Listbox::SetInitialValue(const QString& headings) {
   }
 }
 
-QString Listbox::Heading(std::int32_t column) const {
+QString Listbox::ColumnHeading(std::int32_t column) const {
   return impl_->model.HasColumn(column) ? impl_->model.Column(column).heading : QString();
 }
 

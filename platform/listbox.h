@@ -39,7 +39,7 @@ class Listbox : public RectControl {
   void SetColumnWidths(const QString& widths);
   // The heading texts, TAB-separated, one per column.
   void SetInitialValue(const QString& headings);
-  QString Heading(std::int32_t column) const;
+  QString ColumnHeading(std::int32_t column) const;
   std::int32_t ColumnWidth(std::int32_t column) const;  // the current width in pixels
   void SetColumnType(std::int32_t column, std::int32_t type);
   std::int32_t ColumnType(std::int32_t column) const;

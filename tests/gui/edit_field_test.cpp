@@ -89,7 +89,7 @@ struct KeyCase {
   const char* name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
-  QString expected;
+  QString expected;           // null: the key raises no key-down event
   QString platformText = {};  // the text a real keyboard sends with the key, where QTest would make another
 };
 
@@ -101,6 +101,10 @@ TEST_P(KeyText, ReachesKeyDownBeforeTheField) {
   const KeyCase& c = GetParam();
   if (c.platformText.isNull()) QTest::keyClick(line_, c.key, c.modifiers);
   else QTest::sendKeyEvent(QTest::Click, line_, c.key, c.platformText, c.modifiers);
+  if (c.expected.isNull()) {
+    EXPECT_TRUE(keys.empty()) << keys.front().toStdString();
+    return;
+  }
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0], c.expected);
 }
@@ -116,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Digit", Qt::Key_5, Qt::NoModifier, QStringLiteral("5")},
                       KeyCase{"CtrlCIsNotEnter", Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"), platform::Chr(3)},
                       KeyCase{"CtrlShiftV", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier,
-                              QStringLiteral("V"), platform::Chr(22)}),
+                              QStringLiteral("V"), platform::Chr(22)},
+                      // Keys that type nothing have no key text.
+                      KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, QString(), platform::Chr(27)},
+                      KeyCase{"ArrowLeft", Qt::Key_Left, Qt::NoModifier, QString()},
+                      KeyCase{"Home", Qt::Key_Home, Qt::NoModifier, QString()},
+                      KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, QString()}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EditFieldTest, ConsumedKeysNeverReachTheField) {
@@ -226,7 +235,7 @@ TEST_F(EditFieldTest, PopupStartsEmptyAndSelectsAmongItsItems) {
   popup.SetListIndex(1);
   EXPECT_EQ(popup.ListCount(), 3);
   EXPECT_EQ(popup.ListIndex(), 1);
-  EXPECT_EQ(popup.List(2), QStringLiteral("25\u00B5m"));
+  EXPECT_EQ(popup.ItemText(2), QStringLiteral("25\u00B5m"));
   EXPECT_EQ(combo->currentText(), QStringLiteral("50\u00B5m"));
 
   popup.SetListIndex(7);  // no such item: nothing changes

@@ -198,7 +198,7 @@ TEST_F(ListboxTest, HeadingsHiddenKeyColumnAndStarWidth) {
   ASSERT_EQ(list_->ColumnCount(), 5);
   const QStringList headings{"x", "Species", "Mass [u]", "Diff. [mu]", "Diff. [V]"};
   for (int column = 0; column < 5; ++column) {
-    EXPECT_EQ(list_->Heading(column), headings[column]);
+    EXPECT_EQ(list_->ColumnHeading(column), headings[column]);
     EXPECT_EQ(view_->model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
   }
   EXPECT_EQ(list_->ListCount(), 0);
@@ -422,14 +422,21 @@ TEST_F(ListboxTest, KeysReachKeyDownFirstAndTrueConsumesThem) {
   QTest::keyClick(view_, Qt::Key_Delete);
   EXPECT_EQ(keys, (std::vector<QString>{platform::Chr(8), platform::Chr(127)}));
 
+  // Typing a row's first character moves the selection to it, unless KeyDown consumes the key.
   consumeKeys = true;
-  QTest::keyClick(view_, Qt::Key_Down);
-  EXPECT_EQ(keys.back(), platform::Chr(31));
+  QTest::keyClick(view_, Qt::Key_5);
+  EXPECT_EQ(keys.back(), QStringLiteral("5"));
   EXPECT_EQ(list_->ListIndex(), 0);
 
   consumeKeys = false;
-  QTest::keyClick(view_, Qt::Key_Down);
+  QTest::keyClick(view_, Qt::Key_5);
   EXPECT_EQ(list_->ListIndex(), 1);
+
+  // An arrow key has no key text: it raises no KeyDown and moves the selection.
+  keys.clear();
+  QTest::keyClick(view_, Qt::Key_Up);
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(list_->ListIndex(), 0);
 }
 
 TEST_F(ListboxTest, CellsPaintBackgroundThenHighlightThenText) {

@@ -403,9 +403,9 @@ TEST_F(MagnetFields, ExitSlitPopupOffersThreeWidthsAndTheChoiceEntersNothing) {
   auto& popup = Window().Control<platform::PopupMenu>(QStringLiteral("PM_ExitSlits"));
   ASSERT_EQ(popup.ListCount(), 3);
   // The micro sign is U+00B5, C2 B5 in UTF-8, with no space.
-  EXPECT_EQ(popup.List(0), QString::fromUtf8("80\xC2\xB5m"));
-  EXPECT_EQ(popup.List(1), QString::fromUtf8("50\xC2\xB5m"));
-  EXPECT_EQ(popup.List(2), QString::fromUtf8("25\xC2\xB5m"));
+  EXPECT_EQ(popup.ItemText(0), QString::fromUtf8("80\xC2\xB5m"));
+  EXPECT_EQ(popup.ItemText(1), QString::fromUtf8("50\xC2\xB5m"));
+  EXPECT_EQ(popup.ItemText(2), QString::fromUtf8("25\xC2\xB5m"));
   EXPECT_EQ(popup.ListIndex(), 1);
   auto* combo = qobject_cast<QComboBox*>(popup.Widget());
   ASSERT_NE(combo, nullptr);

@@ -35,7 +35,7 @@ using Main::MainWindow;
 
 // The isotope file beside this test program: <build>/bin/gui_tests reads <build>/Resources/Abundances.txt.
 QString ExpectedFileOfThisProgram() {
-  return platform::FolderItem(isotope_file::ExpectedPath(platform::ExecutableFile()->Path())).NativePath();
+  return platform::FolderItem(isotope_file::ExpectedPath(platform::ExecutableFile()->Path())).PathText();
 }
 
 // What is still held at one release step of the shut-down.

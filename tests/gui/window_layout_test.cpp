@@ -261,7 +261,7 @@ TEST_F(WindowLayout, ListOpensWithItsColumns) {
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(list.ColumnCount(), 5);
   const QStringList headings{"x", "Species", "Mass [u]", "Diff. [mu]", "Diff. [V]"};
-  for (int column = 0; column < 5; ++column) EXPECT_EQ(list.Heading(column), headings[column]);
+  for (int column = 0; column < 5; ++column) EXPECT_EQ(list.ColumnHeading(column), headings[column]);
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_TRUE(view->isColumnHidden(0));
   EXPECT_EQ(list.ColumnType(0), Listbox::CellType::Unset);
