@@ -68,7 +68,7 @@ LSAN_ENV := ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
             LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
 leaks: asan-build
 	$(LSAN_ENV) tests/smoke/run_smoke.sh $(ASAN_BUILD)/bin/vellorin $(ASAN_BUILD) \
-	  $(wildcard $(ASAN_BUILD)/tests/smoke_x_helper)
+	  $(ASAN_BUILD)/tests/smoke_x_helper
 	$(LSAN_ENV) QT_QPA_PLATFORM=offscreen $(ASAN_BUILD)/bin/gui_tests --gtest_brief=1
 	@echo "leaks: no leak of the program's own"
 

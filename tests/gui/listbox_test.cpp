@@ -503,22 +503,28 @@ std::string FirstInkDifference(const QImage& a, const QImage& b, int from, int t
   return {};
 }
 
+// Where a cell's text begins: at its alignment, or, too wide for that, at the left end of the text area.
+enum class Placement { AreaStart, RightEnd8In, DecimalPoint35In };
+
 struct WideCase {
   const char* name;
   int column;
   const char* text;
+  Placement placement;
 };
 
 void PrintTo(const WideCase& c, std::ostream* os) { *os << c.name; }
 
-class TooWideText : public ListboxTest, public ::testing::WithParamInterface<WideCase> {};
+class WideText : public ListboxTest, public ::testing::WithParamInterface<WideCase> {};
 
-// State: row 0 holds a text that fits, row 1 the case's text, which at its column's alignment (right, 8 pixels
-// in; or the mass column's decimal point 35 pixels in) would begin left of the cell's text area.
+// State: row 0 holds a short text, row 1 the case's text: one of the widest that still fit at their column's
+// alignment (right, 8 pixels in; or the mass column's decimal point 35 pixels in), or one that would begin
+// left of the cell's text area there.
 // Action: the list paints.
-// Expected: the text begins at the area's left end, and what shows is its beginning, whole or cut with "…" at
-// the area's right end; left of the area (the margin, or the check box) looks as in the row whose text fits.
-TEST_P(TooWideText, ShowsItsBeginningInsideItsArea) {
+// Expected: a text that fits stands at its alignment; a wider one begins at the area's left end, and what
+// shows is its beginning, whole or cut with "…" at the area's right end; left of the area (the margin, or the
+// check box) looks as in the row with the short text.
+TEST_P(WideText, ShowsItsBeginningInsideItsArea) {
   const WideCase& c = GetParam();
   const QString text = QString::fromUtf8(c.text);
   AddSpecies(QStringLiteral("12C"), 12.0);
@@ -533,13 +539,29 @@ TEST_P(TooWideText, ShowsItsBeginningInsideItsArea) {
   const TextPaint* start = Find(starts, 1, c.column);
   ASSERT_NE(start, nullptr);
   const QRect area = TextArea(1, c.column);
-  EXPECT_EQ(start->x, area.left());
-
   const QFontMetricsF metrics(view_->font());
+  switch (c.placement) {
+    case Placement::AreaStart:
+      EXPECT_EQ(start->x, area.left());
+      break;
+    case Placement::RightEnd8In:
+      EXPECT_GT(start->x, area.left());
+      EXPECT_NEAR(start->x + metrics.horizontalAdvance(text), area.left() + area.width() - 8, 0.5);
+      break;
+    case Placement::DecimalPoint35In:
+      EXPECT_GT(start->x, area.left());
+      EXPECT_NEAR(start->x + metrics.horizontalAdvance(text.left(text.indexOf(QLatin1Char('.')))),
+                  CellRect(1, c.column).width() - 35, 0.5);
+      break;
+  }
+
   const double room = area.left() + area.width() - start->x;
   const QString shown =
       metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
   ASSERT_TRUE(shown.startsWith(text.left(2))) << "the case's text does not let its beginning show here";
+  if (c.placement != Placement::AreaStart) {
+    EXPECT_EQ(shown, text) << "a text that fits is cut";
+  }
   const QImage cell = CellImage(image, 1, c.column);
   const QImage expected = TextImage(shown, cell.size(), start->x, start->y);
   EXPECT_EQ(FirstInkDifference(cell, expected, area.left() - Margin(), cell.width()), "")
@@ -547,12 +569,20 @@ TEST_P(TooWideText, ShowsItsBeginningInsideItsArea) {
   EXPECT_EQ(FirstInkDifference(cell, CellImage(image, 0, c.column), 0, area.left()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, TooWideText, ::testing::Values(
-    WideCase{"VoltageKeepsItsMinusSign", 4, "-28,819,426"},
-    WideCase{"VoltageKeepsItsLeadingOne", 4, "+100,364,480"},
-    WideCase{"MassKeepsItsWholePart", 2, "1199988.000"},
-    WideCase{"DifferenceStaysOffTheCheckBox", 3, "+107,998,992"},
-    WideCase{"FarTooWideIsCutAtItsEnd", 4, "+123,456,789,012,345"}),
+INSTANTIATE_TEST_SUITE_P(Cells, WideText, ::testing::Values(
+    // The widest ordinary values keep their alignment.
+    WideCase{"WidestDifferenceBelow", 3, "-999,999", Placement::RightEnd8In},
+    WideCase{"WidestDifferenceAbove", 3, "+999,999", Placement::RightEnd8In},
+    WideCase{"WidestVoltageBelow", 4, "-999,999", Placement::RightEnd8In},
+    WideCase{"WidestVoltageAbove", 4, "+999,999", Placement::RightEnd8In},
+    WideCase{"WidestVoltageInMillions", 4, "-9,999,999", Placement::RightEnd8In},
+    WideCase{"WidestMass", 2, "99999.999", Placement::DecimalPoint35In},
+    // Wider ones begin at the area's left end.
+    WideCase{"VoltageKeepsItsMinusSign", 4, "-28,819,426", Placement::AreaStart},
+    WideCase{"VoltageKeepsItsLeadingOne", 4, "+100,364,480", Placement::AreaStart},
+    WideCase{"MassKeepsItsWholePart", 2, "1199988.000", Placement::AreaStart},
+    WideCase{"DifferenceStaysOffTheCheckBox", 3, "+107,998,992", Placement::AreaStart},
+    WideCase{"FarTooWideIsCutAtItsEnd", 4, "+123,456,789,012,345", Placement::AreaStart}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ListboxTest, TextsThatFitKeepTheirAlignment) {

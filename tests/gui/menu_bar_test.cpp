@@ -136,11 +136,20 @@ TEST_F(WindowMenus, ShowFileAndEditWithCtrlShortcuts) {
                                       "&Delete", "separator", "Select &All Ctrl+A"}));
 }
 
-TEST_F(WindowMenus, WindowAndApplicationShareTheOneMenuBar) {
-  AppClass app;
-  app.SetMenuBar(MenuBar1::MenuBar1());
+using StartUp = ProgramState;
+
+TEST_F(StartUp, GivesTheApplicationAndTheWindowTheOneMenuBar) {
+  // Action: the start-up's own steps, the application object first and then the window.
+  startup::_NewAppInstance();
+  startup::_MakeDefaultView();
+
+  // Expected: one menu bar, made on the way, held by both.
+  const auto window = std::dynamic_pointer_cast<MainWindow>(platform::_GetImplicitWindow(QStringLiteral("Main.Main")));
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(MenuBar1::_implicitInstance, nullptr);
+  EXPECT_EQ(App()->GetMenuBar(), MenuBar1::_implicitInstance);
   EXPECT_EQ(window->GetMenuBar(), MenuBar1::_implicitInstance);
-  EXPECT_EQ(app.GetMenuBar(), window->GetMenuBar());
+  window->Widget()->hide();
 }
 
 TEST_F(WindowMenus, EditItemsActOnTheFocusedTextField) {

@@ -3,17 +3,17 @@
 # as the case needs, <tmp>/Resources/Abundances.txt), the program started from it, its windows found by its
 # process id and driven as a user would, and its exit status checked.
 #
-#   run_smoke.sh VELLORIN BUILD_DIR [X_HELPER]
+#   run_smoke.sh VELLORIN BUILD_DIR X_HELPER
 #
 # VELLORIN is the built program, BUILD_DIR the build tree whose Resources/Abundances.txt is the real isotope
 # file, X_HELPER the small X client built beside this test (closing a window as its close button does, and
-# reading the clipboard); without it the close button is not tried. Starts its own Xvfb; every wait is
-# bounded, and the server, the programs and the temporary files are gone when the script ends.
+# reading the clipboard). Starts its own Xvfb; every wait is bounded, and the server, the programs and the
+# temporary files are gone when the script ends.
 set -u
 
-program=${1:?usage: run_smoke.sh VELLORIN BUILD_DIR [X_HELPER]}
-build=${2:?usage: run_smoke.sh VELLORIN BUILD_DIR [X_HELPER]}
-helper=${3:-}
+program=${1:?usage: run_smoke.sh VELLORIN BUILD_DIR X_HELPER}
+build=${2:?usage: run_smoke.sh VELLORIN BUILD_DIR X_HELPER}
+helper=${3:?usage: run_smoke.sh VELLORIN BUILD_DIR X_HELPER}
 abundances=$build/Resources/Abundances.txt
 
 STEP_TIMEOUT=20   # seconds for a window to appear or the program to end
@@ -35,10 +35,7 @@ for tool in xdotool xprop; do
 done
 [ -x "$program" ] || { echo "run_smoke.sh: no program at $program" >&2; exit 1; }
 [ -f "$abundances" ] || { echo "run_smoke.sh: no isotope file at $abundances" >&2; exit 1; }
-if [ -n "$helper" ] && [ ! -x "$helper" ]; then
-  echo "run_smoke.sh: no X helper at $helper" >&2
-  exit 1
-fi
+[ -x "$helper" ] || { echo "run_smoke.sh: no X helper at $helper" >&2; exit 1; }
 
 # ---- The X server ------------------------------------------------------------------------------------------
 
@@ -125,7 +122,6 @@ check_stderr() {
 # the focus when the window opens; should the button have it, Tab moves it to the text.
 message_text() {
   local attempt text
-  [ -n "$helper" ] || return 0
   for attempt in first after-tab; do
     [ "$attempt" = first ] || press "$1" Tab || return 1
     press "$1" ctrl+a ctrl+c || return 1
@@ -153,9 +149,16 @@ place_content() {
   content_y=$((Y + HEIGHT - CONTENT_HEIGHT))
 }
 
-# Clicks at a point of the content area.
+# Clicks at a point of the content area. A move with --sync waits for the pointer to move, and fails when it
+# is there already; then the click alone is enough.
 click_at() {
-  timeout 5 xdotool mousemove --sync $((content_x + $1)) $((content_y + $2)) click 1
+  local to_x=$((content_x + $1)) to_y=$((content_y + $2)) X Y SCREEN WINDOW
+  eval "$(timeout 5 xdotool getmouselocation --shell)" || return 1
+  if [ "$X" = "$to_x" ] && [ "$Y" = "$to_y" ]; then
+    timeout 5 xdotool click 1
+  else
+    timeout 5 xdotool mousemove --sync "$to_x" "$to_y" click 1
+  fi
 }
 
 # Types text into window $1 where its focus is.
@@ -218,6 +221,18 @@ field_shows() {
   [ "$shown" = "$expected" ]
 }
 
+# Waits until window $1 has finished starting and answers. The program reads its isotope file before the
+# window takes its first key or click, so a radius committed in its field and shown back means that the
+# reading is over, and any message it had would be up by now. Leaves 1 mm stored as the radius, which a field
+# entered later replaces, and the focus in the species field, where the last commit puts it.
+answers() {
+  local id=$1 shown
+  place_content "$id" || return 1
+  commit_field "$id" "$RADIUS_X" 1 || return 1
+  shown=$(field_shows "$id" "$RADIUS_X" 1.0) || { echo "the radius field shows \"$shown\"" >&2; return 1; }
+  press "$id" Return
+}
+
 # A user's calculation: two species, 56Fe ticked as the reference, a field. Checks what the fields show.
 calculate() {
   local name=$1 id=$2 shown
@@ -249,7 +264,7 @@ run_normal() {
     fail "$name: the main window titled \"Vellorin\" did not appear"
   else
     # The isotope file is read as the event loop starts; a good one shows no message.
-    sleep 0.5
+    answers "$id" || fail "$name: the window does not answer"
     STEP_TIMEOUT=0 find_window DIALOG >/dev/null && fail "$name: a message window appeared on a good isotope file"
     [ "$session" = calculate ] && calculate "$name" "$id"
     case $how in
@@ -272,11 +287,9 @@ run_failing() {
     fail "$name: no message window appeared"
   else
     text=$(message_text "$id") || fail "$name: could not copy the message"
-    if [ -n "$helper" ]; then
-      for expected in "$@"; do
-        [[ $text == *"$expected"* ]] || fail "$name: the message lacks \"$expected\"; it reads: $text"
-      done
-    fi
+    for expected in "$@"; do
+      [[ $text == *"$expected"* ]] || fail "$name: the message lacks \"$expected\"; it reads: $text"
+    done
     press "$id" Return || fail "$name: could not press Return in the message window"
   fi
   wait_for_exit
@@ -291,10 +304,6 @@ run_failing() {
 # A copy of the program with its own isotope file, closed by its close button after a calculation, and by
 # File > Quit's Ctrl+Q.
 for how in close-button ctrl-q; do
-  if [ "$how" = close-button ] && [ -z "$helper" ]; then
-    echo "note: no X helper, the close button is not tried" >&2
-    continue
-  fi
   tree=$(install_tree "$how")
   mkdir -p "$tree/Resources"
   cp "$abundances" "$tree/Resources/Abundances.txt"
@@ -358,7 +367,7 @@ else
   peak=
   start "$tree"
   if id=$(find_window NORMAL); then
-    sleep 0.5
+    answers "$id" || fail "memory-limit: the window does not answer"
     peak=$(awk '/^VmPeak:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null)
     press "$id" ctrl+q || fail "memory-limit: could not press Ctrl+Q"
   fi
@@ -371,7 +380,7 @@ else
     printf '#!/bin/sh\nulimit -v %s || exit 99\nexec "$(dirname "$0")/vellorin-limited"\n' $((peak + 65536)) \
       >"$tree/bin/vellorin"
     chmod +x "$tree/bin/vellorin"
-    truncate -s 200M "$tree/Resources/Abundances.txt"
+    head -c 200M /dev/zero | tr '\0' ' ' >>"$tree/Resources/Abundances.txt"
     run_failing memory-limit "$tree" "The isotope file could not be read:" "$tree/Resources/Abundances.txt" \
       "not enough memory"
   fi

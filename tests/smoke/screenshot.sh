@@ -6,19 +6,19 @@
 #   vellorin-wide-values.png   "c 15n", "fe" and "u" entered, 56Fe ticked as the reference and 1 G entered as
 #                              the field, which makes the radius and the voltage differences very large.
 #
-#   screenshot.sh VELLORIN BUILD_DIR [X_HELPER]
+#   screenshot.sh VELLORIN BUILD_DIR X_HELPER
 #
 # VELLORIN is the built program, run where it was built, so that it reads BUILD_DIR/Resources/Abundances.txt.
 # The pictures are written to BUILD_DIR/artefacts. X_HELPER is the small X client built beside the
-# whole-program test; with it the script also copies the radius field's text through the clipboard and checks
+# whole-program test, with which the script copies the radius field's text through the clipboard to check
 # that the reference and the field were taken. Without a display of its own the machine needs none: the
 # script starts Xvfb on a free display. Every wait is bounded; the server, the program and the temporary files
 # are gone when the script ends.
 set -u
 
-program=${1:?usage: screenshot.sh VELLORIN BUILD_DIR [X_HELPER]}
-build=${2:?usage: screenshot.sh VELLORIN BUILD_DIR [X_HELPER]}
-helper=${3:-}
+program=${1:?usage: screenshot.sh VELLORIN BUILD_DIR X_HELPER}
+build=${2:?usage: screenshot.sh VELLORIN BUILD_DIR X_HELPER}
+helper=${3:?usage: screenshot.sh VELLORIN BUILD_DIR X_HELPER}
 artefacts=$build/artefacts
 
 STEP_TIMEOUT=20       # seconds for the window to appear
@@ -37,7 +37,7 @@ for tool in xdotool import; do
 done
 [ -x "$program" ] || die "no program at $program"
 [ -f "$build/Resources/Abundances.txt" ] || die "no isotope file at $build/Resources/Abundances.txt"
-[ -z "$helper" ] || [ -x "$helper" ] || die "no X helper at $helper"
+[ -x "$helper" ] || die "no X helper at $helper"
 
 # ---- The X server --------------------------------------------------------------------------------------------
 
@@ -189,23 +189,18 @@ copied_text() {
   printf '%s' "$text"
 }
 
-# What every picture must show: the file itself, the tinted rows, a radius worked out from the ticked
-# reference and the field (its text shows that both were taken), no sanitizer report and a program still
-# running.
+# What every picture must show: the file itself, the tinted rows, the radius $2 worked out from the ticked
+# reference and the field (it shows that both were taken), no sanitizer report and a program still running.
 check_picture() {
-  local picture=$1 tinted radius
+  local picture=$1 expected=$2 tinted radius
   [ -s "$picture" ] || fail "no picture at $picture"
   tinted=$(positions_of column 25 "$STRIPE" | wc -l)
   [ "$tinted" -ge 2 ] || fail "$picture: only $tinted pixels of the list's left column are tinted"
 
-  if [ -n "$helper" ]; then
-    click 152 $((menu + 99)) || fail "$picture: could not click the radius field"
-    timeout 5 xdotool key --clearmodifiers ctrl+c || fail "$picture: could not copy the radius"
-    radius=$(copied_text) || fail "$picture: could not read the clipboard"
-    [[ $radius =~ ^[0-9]+\.[0-9]$ ]] || fail "$picture: the radius field reads \"$radius\", expected a radius in mm"
-  else
-    echo "note: no X helper, the radius is not checked" >&2
-  fi
+  click 152 $((menu + 99)) || fail "$picture: could not click the radius field"
+  timeout 5 xdotool key --clearmodifiers ctrl+c || fail "$picture: could not copy the radius"
+  radius=$(copied_text) || fail "$picture: could not read the clipboard"
+  [ "$radius" = "$expected" ] || fail "$picture: the radius field reads \"$radius\", expected $expected"
 
   if grep -qE 'ERROR: AddressSanitizer|runtime error:|LeakSanitizer' "$work/stderr"; then
     fail "$picture: the sanitizers reported an error"
@@ -222,7 +217,8 @@ enter_species "c 15n" "56fe" "h2 o" "238u 16o2"
 tick_reference 2
 enter_field 3000
 capture "$artefacts/vellorin-window.png"
-check_picture "$artefacts/vellorin-window.png"
+# 56Fe's radius at 3000 G, in mm.
+check_picture "$artefacts/vellorin-window.png" 321.0
 stop_program
 
 # The rows sort by mass: 12C 15N, 56Fe, 238U. At 1 G the reference's radius is close to a kilometre and the
@@ -232,7 +228,8 @@ enter_species "c 15n" "fe" "u"
 tick_reference 1
 enter_field 1
 capture "$artefacts/vellorin-wide-values.png"
-check_picture "$artefacts/vellorin-wide-values.png"
+# 56Fe's radius at 1 G, in mm.
+check_picture "$artefacts/vellorin-wide-values.png" 963071.6
 stop_program
 
 [ "$failures" -eq 0 ] || exit 1
