@@ -102,7 +102,6 @@ void ShowMessageDialog(const QString& text) {
 Application::Application() = default;
 Application::~Application() = default;
 
-std::shared_ptr<FolderItem> Application::ExecutableFile() const { return platform::ExecutableFile(); }
 
 void RegisterApplication(std::shared_ptr<Application> application) {
   RuntimeState& state = State();

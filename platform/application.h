@@ -21,9 +21,6 @@ class Application {
   void SetMenuBar(std::shared_ptr<platform::MenuBar> menuBar) { menuBar_ = std::move(menuBar); }
   std::shared_ptr<platform::MenuBar> GetMenuBar() const { return menuBar_; }
 
-  // The program's executable file (its real path); nullptr when it cannot be found.
-  std::shared_ptr<FolderItem> ExecutableFile() const;
-
   // Raised once per launch, after registration and before the user's first key or click reaches a window.
   virtual void Event_Open() {}
 

@@ -26,7 +26,6 @@ class RectControl : public PropertyTarget {
   // Builds the control's widget inside window's content area. Called once, right after the control is made.
   void Constructor(Window& window);
 
-  Window* ParentWindow() const { return window_; }
   QWidget* Widget() const { return widget_; }
 
   QString Name;
@@ -48,7 +47,6 @@ class RectControl : public PropertyTarget {
   bool HasFocus() const;
 
   EventTable& Events() { return events_; }
-  const EventTable& Events() const { return events_; }
 
   // Raised once after the window has created all its controls.
   virtual void RaiseOpen() = 0;

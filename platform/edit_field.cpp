@@ -1,7 +1,6 @@
 #include "platform/edit_field.h"
 
 #include "platform/control_support.h"
-#include "platform/text.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -80,14 +79,6 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const Color& col
 // which would silently cut a long pasted species; its largest length is as good as none.
 constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
 
-QStringList InitialLines(const QString& text) {
-  QString normalised = text;
-  normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QStringList lines = normalised.split(QLatin1Char('\n'));
-  lines.removeAll(QString());
-  return lines;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -115,7 +106,6 @@ class EditField::Field : public QLineEdit {
   }
 
   FontSettings fontSettings;
-  bool acceptTabs = false;
 
  protected:
   bool event(QEvent* event) override {
@@ -127,11 +117,6 @@ class EditField::Field : public QLineEdit {
         if (key.isEmpty()) break;
         if (owner_->events_.Raise<bool, EditField, const QString&>(QStringLiteral("KeyDown"), *owner_, key)
                 .value_or(false)) {
-          event->accept();
-          return true;
-        }
-        if (acceptTabs && key == Chr(9) && !isReadOnly()) {
-          insert(QStringLiteral("\t"));
           event->accept();
           return true;
         }
@@ -243,15 +228,15 @@ void EditField::SetClassProperty(std::string_view name, const PropertyValue& val
   else if (SameName(name, "BackColor")) SetPaletteColor(field, QPalette::Base, std::get<Color>(value));
   else if (SameName(name, "ReadOnly")) field.setReadOnly(flag());
   else if (SameName(name, "LimitText")) field.setMaxLength(integer() > 0 ? integer() : kNoLengthLimit);
-  else if (SameName(name, "AcceptTabs")) field.acceptTabs = flag();
   else if (SameName(name, "Alignment")) {
     // 0 the platform's default (left), 1 centred, 2 and 3 right.
     const std::int32_t code = integer();
     const Qt::Alignment horizontal = code == 1 ? Qt::AlignHCenter : code >= 2 ? Qt::AlignRight : Qt::AlignLeft;
     field.setAlignment(horizontal | Qt::AlignVCenter);
   } else {
-    // MultiLine, the scroll bars, Styled, Format and Mask: the field is always a single line of plain text
-    // without a display format or input mask, which is what every field of this program is.
+    // MultiLine, the scroll bars, Styled, Format, Mask and AcceptTabs: the field is always a single line of
+    // plain text without a display format or input mask, and Tab never types into it, which is what every
+    // field of this program is.
   }
 }
 
@@ -278,15 +263,6 @@ QWidget* StaticText::CreateWidget(QWidget* parent) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setFont(label->fontSettings.Font());
   return label;
-}
-
-QString StaticText::Text() const {
-  const auto* label = static_cast<const QLabel*>(Widget());
-  return label != nullptr ? label->text() : QString();
-}
-
-void StaticText::SetText(const QString& text) {
-  if (auto* label = static_cast<QLabel*>(Widget())) label->setText(text);
 }
 
 std::optional<PropertyType> StaticText::ClassPropertyType(std::string_view name) const {
@@ -369,10 +345,7 @@ void PopupMenu::SetClassProperty(std::string_view name, const PropertyValue& val
   if (combo->fontSettings.Take(name, value)) combo->setFont(combo->fontSettings.Font());
   else if (SameName(name, "TabStop")) combo->setFocusPolicy(std::get<bool>(value) ? Qt::StrongFocus : Qt::ClickFocus);
   else if (SameName(name, "ListIndex")) SetListIndex(std::get<std::int32_t>(value));
-  else if (SameName(name, "InitialValue")) {
-    // One item per line.
-    for (const QString& line : InitialLines(std::get<QString>(value))) combo->addItem(line);
-  }
+  // InitialValue: the popup starts empty; its items come from its Open event.
 }
 
 }  // namespace platform

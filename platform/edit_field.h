@@ -44,8 +44,6 @@ class StaticText : public RectControl {
  public:
   StaticText();
   ~StaticText() override;
-  QString Text() const;
-  void SetText(const QString& text);
   void RaiseOpen() override {}
 
  protected:

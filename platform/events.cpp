@@ -16,9 +16,4 @@ void EventTable::Install(const QString& name, const QString& signature, std::any
   handlers_[name] = std::move(handler);
 }
 
-bool EventTable::HasHandler(const QString& name) const {
-  const auto found = handlers_.find(name);
-  return found != handlers_.end() && found->second.has_value();
-}
-
 }  // namespace platform

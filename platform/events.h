@@ -25,8 +25,6 @@ class EventTable {
   // std::invalid_argument for an undeclared event or a signature text that differs from the declared one.
   void Install(const QString& name, const QString& signature, std::any handler);
 
-  bool HasHandler(const QString& name) const;
-
   // Raises the event: runs the installed handler and gives its result; nothing when no handler is installed
   // or when the handler let an exception escape, which is reported (the event loop never sees it).
   template <class R, class Object, class... Args>

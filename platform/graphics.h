@@ -17,9 +17,9 @@ class Graphics {
   virtual void SetTextSize(std::int32_t size) = 0;
   // The colour used for filling, lines and text, as &hRRGGBB.
   virtual void SetForeColor(std::uint32_t rgb) = 0;
-  // Draws text with its baseline starting at (x, y). wrapWidth 0 and condense false draw it whole, on one line.
-  // A text that begins past the right edge of the area, where nothing of it can show, may be skipped.
-  virtual void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) = 0;
+  // Draws text whole, on one line, with its baseline starting at (x, y). A text that begins past the right edge
+  // of the area, where nothing of it can show, may be skipped.
+  virtual void DrawString(const QString& text, double x, double y) = 0;
   // The width of text at the current text size, in pixels, fractions included.
   virtual double StringWidth(const QString& text) const = 0;
   virtual void FillRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) = 0;

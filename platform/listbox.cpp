@@ -71,12 +71,6 @@ QString Elided(const QString& text, double room, const QFontMetricsF& metrics) {
   return metrics.elidedText(beginningTooWide ? beginning : text, Qt::ElideRight, room);
 }
 
-QStringList Lines(const QString& text) {
-  QString normalised = text;
-  normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return normalised.split(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 class Listbox::Impl {
@@ -293,30 +287,21 @@ void Listbox::Impl::ApplyColumnWidths() {
   widths.assign(static_cast<std::size_t>(count), 0);
   const int available = view != nullptr ? view->viewport()->width() : 0;
 
-  // Pixel and percentage widths first; "*" columns (or "n*" for n shares) divide what is left.
-  std::vector<double> shares(static_cast<std::size_t>(count), 0.0);
-  double totalShares = 0.0;
+  // Whole numbers are widths in pixels; "*" columns (and columns without a width) share what is left equally.
+  std::vector<bool> shared(static_cast<std::size_t>(count), false);
+  int shares = 0;
   int used = 0;
   for (int column = 0; column < count; ++column) {
     const auto i = static_cast<std::size_t>(column);
     const QString entry = column < widthEntries.size() ? widthEntries[column].trimmed() : QString();
-    bool ok = false;
-    if (entry.endsWith(QLatin1Char('%'))) {
-      const double percent = entry.chopped(1).toDouble(&ok);
-      if (ok && percent > 0) widths[i] = static_cast<int>(std::lround(available * std::min(percent, 100.0) / 100.0));
-    } else if (!entry.isEmpty() && !entry.endsWith(QLatin1Char('*'))) {
-      widths[i] = std::max(0, entry.toInt(&ok));
-      if (!ok) widths[i] = 0;
-    } else {
-      // "*", "n*", or no width given: a share of the rest.
-      double share = 1.0;
-      if (entry.size() > 1) {
-        share = entry.chopped(1).toDouble(&ok);
-        if (!ok || !(share > 0)) share = 1.0;
-      }
-      shares[i] = share;
-      totalShares += share;
+    if (entry.isEmpty() || entry == QStringLiteral("*")) {
+      shared[i] = true;
+      ++shares;
+      continue;
     }
+    bool ok = false;
+    widths[i] = std::max(0, entry.toInt(&ok));
+    if (!ok) widths[i] = 0;
     used += widths[i];
   }
   const int rest = std::max(0, available - used);
@@ -324,8 +309,8 @@ void Listbox::Impl::ApplyColumnWidths() {
   int lastShared = -1;
   for (int column = 0; column < count; ++column) {
     const auto i = static_cast<std::size_t>(column);
-    if (shares[i] <= 0) continue;
-    widths[i] = static_cast<int>(std::floor(rest * shares[i] / totalShares));
+    if (!shared[i]) continue;
+    widths[i] = rest / shares;
     given += widths[i];
     lastShared = column;
   }
@@ -529,19 +514,9 @@ void Listbox::SetColumnWidths(const QString& widths) {
 
 void Listbox::SetInitialValue(const QString& headings) {
   if (headings.isEmpty()) return;
-  QStringList lines = Lines(headings);
-  // With a heading row the first line holds the headings; every further line is a row.
-  if (impl_->hasHeading) {
-    const QStringList texts = lines.takeFirst().split(QLatin1Char('\t'));
-    for (int column = 0; column < ColumnCount(); ++column)
-      impl_->model.SetHeading(column, column < texts.size() ? texts[column] : QString());
-  }
-  for (const QString& line : lines) {
-    if (line.isEmpty()) continue;
-    const QStringList cells = line.split(QLatin1Char('\t'));
-    AddRow(cells.front());
-    for (int column = 1; column < cells.size(); ++column) SetCell(LastIndex(), column, cells[column]);
-  }
+  const QStringList texts = headings.split(QLatin1Char('\t'));
+  for (int column = 0; column < ColumnCount(); ++column)
+    impl_->model.SetHeading(column, column < texts.size() ? texts[column] : QString());
 }
 
 QString Listbox::ColumnHeading(std::int32_t column) const {

@@ -32,8 +32,6 @@ struct SortKey {
   std::optional<double> number;
 };
 
-SortKey MakeSortKey(const QString& text) { return {&text, AsNumber(text)}; }
-
 SortKey MakeSortKey(const ListboxCell& cell) {
   if (!cell.sortNumber) cell.sortNumber = AsNumber(cell.text);
   return {&cell.text, *cell.sortNumber};
@@ -48,8 +46,6 @@ bool KeyLess(const SortKey& a, const SortKey& b) {
 }
 
 }  // namespace
-
-bool SortKeyLess(const QString& a, const QString& b) { return KeyLess(MakeSortKey(a), MakeSortKey(b)); }
 
 int ListboxModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());

@@ -34,12 +34,6 @@ struct ListboxColumn {
   std::int32_t sortDirection = Listbox::SortOrder::Ascending;
 };
 
-// True when the text a sorts before b in ascending order. Texts that are numbers (a decimal number, blanks
-// around it allowed) compare by value, so that "100000.000" follows "99999.999"; numbers come before other
-// texts, and other texts compare as text, without regard to case first. This is a strict weak order, so
-// sorting with it is well defined for any mixture of texts.
-bool SortKeyLess(const QString& a, const QString& b);
-
 class ListboxModel : public QAbstractTableModel {
   Q_OBJECT
 

@@ -55,10 +55,6 @@ void AddItems(QMenu& menu, const MenuItem& parent) {
       menu.addSeparator();
       continue;
     }
-    if (!child->Children().empty()) {
-      AddItems(*menu.addMenu(child->Text), *child);
-      continue;
-    }
     QAction* action = menu.addAction(child->Text);
     action->setObjectName(child->Name);
     if (child->KeyboardShortcut) action->setShortcut(QKeySequence(ShortcutToKeySequence(*child->KeyboardShortcut)));

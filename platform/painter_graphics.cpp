@@ -34,7 +34,7 @@ void PainterGraphics::SetForeColor(std::uint32_t rgb) {
                   static_cast<int>(rgb & 0xFF));
 }
 
-void PainterGraphics::DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) {
+void PainterGraphics::DrawString(const QString& text, double x, double y) {
   if (text.isEmpty()) return;
   const QFontMetricsF metrics(font_, painter_.device());
   // A text that begins past the right edge cannot show (the list clips to the cell); skipping it spares the
@@ -42,18 +42,7 @@ void PainterGraphics::DrawString(const QString& text, double x, double y, double
   if (x + std::min(0.0, metrics.leftBearing(text.front())) >= size_.width()) return;
   painter_.setFont(font_);
   painter_.setPen(color_);
-  if (wrapWidth <= 0) {
-    painter_.drawText(QPointF(x, y), text);
-    return;
-  }
-  if (condense) {
-    // One line, shortened with an ellipsis to the width.
-    painter_.drawText(QPointF(x, y), metrics.elidedText(text, Qt::ElideRight, wrapWidth));
-    return;
-  }
-  // Wrapped at word boundaries to the width, the first line's baseline at y.
-  const QRectF box(x, y - metrics.ascent(), wrapWidth, 1e6);
-  painter_.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+  painter_.drawText(QPointF(x, y), text);
 }
 
 double PainterGraphics::StringWidth(const QString& text) const {

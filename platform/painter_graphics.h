@@ -22,7 +22,7 @@ class PainterGraphics final : public Graphics {
   std::int32_t TextSize() const override { return textSize_; }
   void SetTextSize(std::int32_t size) override;
   void SetForeColor(std::uint32_t rgb) override;
-  void DrawString(const QString& text, double x, double y, double wrapWidth = 0, bool condense = false) override;
+  void DrawString(const QString& text, double x, double y) override;
   double StringWidth(const QString& text) const override;
   void FillRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;

@@ -44,15 +44,6 @@ QString Mid(const QString& text, int start) {
 
 QString Lowercase(const QString& text) { return text.toLower(); }
 
-int InStr(int start, const QString& text, const QString& find) {
-  if (find.isEmpty()) return 0;
-  const qsizetype from = start < 1 ? 0 : qsizetype{start} - 1;
-  if (from >= text.size()) return 0;
-  const qsizetype at = text.indexOf(find, from, Qt::CaseSensitive);
-  // A QString's length fits an int for every text this program holds; a position beyond int is "not found".
-  return at < 0 || at >= std::numeric_limits<int>::max() ? 0 : static_cast<int>(at) + 1;
-}
-
 namespace {
 
 bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }

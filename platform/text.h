@@ -33,10 +33,6 @@ QString Mid(const QString& text, int start);
 
 QString Lowercase(const QString& text);
 
-// 1-based position of the first occurrence of find in text at or after start (start < 1 counts as 1),
-// compared case-sensitively; 0 when not found or when find is empty.
-int InStr(int start, const QString& text, const QString& find);
-
 // The number with which the text begins, as a double: optional blanks (spaces and TABs), an optional "+" or
 // "-", ASCII digits with an optional "." (at least one digit: "." or "-" alone is no number), and an optional
 // exponent "e" or "E" with an optional sign and at least one digit ("2e" reads as 2). Whatever follows is

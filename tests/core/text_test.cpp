@@ -391,34 +391,4 @@ INSTANTIATE_TEST_SUITE_P(Conversions, TextCall, ::testing::Values(
     TextCallCase{"Lowercase", +[] { return platform::Lowercase("FeCO2"); }, "feco2"}),
     RowName<TextCallCase>);
 
-struct InStrCase {
-  const char* name;
-  int start;
-  const char* text;
-  const char* find;
-  int position;
-};
-void PrintTo(const InStrCase& c, std::ostream* os) { *os << c.name; }
-
-class InStrFinds : public ::testing::TestWithParam<InStrCase> {};
-
-TEST_P(InStrFinds, OneBasedPosition) {
-  const InStrCase& c = GetParam();
-  EXPECT_EQ(platform::InStr(c.start, QString::fromLatin1(c.text), QString::fromLatin1(c.find)), c.position);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, InStrFinds, ::testing::Values(
-    InStrCase{"StartZeroSearchesWholeText", 0, "0123456789", "5", 6},
-    InStrCase{"FirstCharacter", 1, "abc", "a", 1},
-    InStrCase{"FromStart", 2, "abab", "a", 3},
-    InStrCase{"LongerFind", 1, "xxabc", "bc", 4},
-    InStrCase{"NotFound", 1, "abc", "d", 0},
-    InStrCase{"CaseSensitive", 1, "ABC", "a", 0},
-    InStrCase{"EmptyFindIsZero", 0, "abc", "", 0},
-    InStrCase{"EmptyText", 0, "", "a", 0},
-    InStrCase{"StartBeyondEnd", 4, "abc", "c", 0},
-    InStrCase{"StartMax", kIntMax, "abc", "a", 0},
-    InStrCase{"StartMin", kIntMin, "abc", "c", 3}),
-    RowName<InStrCase>);
-
 }  // namespace

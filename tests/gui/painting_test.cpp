@@ -63,12 +63,9 @@ class RecordingGraphics final : public platform::Graphics {
   void SetForeColor(std::uint32_t rgb) override {
     Log("SetForeColor " + QString::number(rgb, 16).toUpper().rightJustified(6, QLatin1Char('0')).toStdString());
   }
-  void DrawString(const QString& text, double x, double y, double wrapWidth, bool condense) override {
-    std::string line = "DrawString \"" + text.toStdString() + "\" at " + Number(x) + "," + Number(y) + " size " +
-                       std::to_string(textSize_);
-    if (wrapWidth != 0) line += " wrap " + Number(wrapWidth);
-    if (condense) line += " condensed";
-    Log(line);
+  void DrawString(const QString& text, double x, double y) override {
+    Log("DrawString \"" + text.toStdString() + "\" at " + Number(x) + "," + Number(y) + " size " +
+        std::to_string(textSize_));
   }
   double StringWidth(const QString& text) const override {
     double total = 0;
