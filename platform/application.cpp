@@ -102,7 +102,6 @@ void ShowMessageDialog(const QString& text) {
 Application::Application() = default;
 Application::~Application() = default;
 
-
 void RegisterApplication(std::shared_ptr<Application> application) {
   RuntimeState& state = State();
   state.application = std::move(application);

@@ -44,6 +44,45 @@ std::shared_ptr<FolderItem> FolderItem::Child(const QString& name) const {
   return std::make_shared<FolderItem>(std::move(childPath));
 }
 
+namespace {
+
+// UTF-16 that was saved without a byte-order mark, told by its bytes: an even count, every character's low
+// byte not NUL and its high byte NUL, so a NUL at every odd place (little endian) or every even place (big
+// endian). Text whose characters each fit in one byte shows this pattern in UTF-16 and never in UTF-8.
+std::optional<QStringConverter::Encoding> Utf16ByItsNuls(const QByteArray& bytes) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  const auto nulAt = [&bytes](int parity) {
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+      if (bytes[i + parity] != '\0' || bytes[i + 1 - parity] == '\0') return false;
+    }
+    return true;
+  };
+  if (nulAt(1)) return QStringConverter::Utf16LE;
+  if (nulAt(0)) return QStringConverter::Utf16BE;
+  return std::nullopt;
+}
+
+// The text of a file's bytes, as ReadAllText reads it; nothing for bytes that are no text.
+std::optional<QString> DecodeText(const QByteArray& bytes) {
+  std::optional<QStringConverter::Encoding> encoding;
+  if (bytes.startsWith("\xFF\xFE")) {
+    encoding = QStringConverter::Utf16LE;
+  } else if (bytes.startsWith("\xFE\xFF")) {
+    encoding = QStringConverter::Utf16BE;
+  } else if (!bytes.contains('\0')) {
+    encoding = QStringConverter::Utf8;
+  } else {
+    // NUL is no character of a text file: the bytes are UTF-16 without its mark, or they are no text.
+    encoding = Utf16ByItsNuls(bytes);
+    if (!encoding) return std::nullopt;
+  }
+  // The decoder drops a byte-order mark at the start (of UTF-8 as well) and keeps every later one.
+  QStringDecoder decoder(*encoding);
+  return decoder.decode(bytes);
+}
+
+}  // namespace
+
 std::optional<QString> FolderItem::ReadAllText() const {
   std::error_code error;
   if (!fs::is_regular_file(path_, error)) return std::nullopt;
@@ -68,44 +107,6 @@ std::optional<QString> FolderItem::ReadAllText() const {
   // The end of the file sets only eofbit and failbit; a read that the system refused sets badbit.
   if (in.bad()) return std::nullopt;
   return DecodeText(bytes);
-}
-
-namespace {
-
-// UTF-16 that was saved without a byte-order mark, told by its bytes: an even count, every character's low
-// byte not NUL and its high byte NUL, so a NUL at every odd place (little endian) or every even place (big
-// endian). Text whose characters each fit in one byte shows this pattern in UTF-16 and never in UTF-8.
-std::optional<QStringConverter::Encoding> Utf16ByItsNuls(const QByteArray& bytes) {
-  if (bytes.size() % 2 != 0) return std::nullopt;
-  const auto nulAt = [&bytes](int parity) {
-    for (qsizetype i = 0; i < bytes.size(); i += 2) {
-      if (bytes[i + parity] != '\0' || bytes[i + 1 - parity] == '\0') return false;
-    }
-    return true;
-  };
-  if (nulAt(1)) return QStringConverter::Utf16LE;
-  if (nulAt(0)) return QStringConverter::Utf16BE;
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<QString> DecodeText(const QByteArray& bytes) {
-  std::optional<QStringConverter::Encoding> encoding;
-  if (bytes.startsWith("\xFF\xFE")) {
-    encoding = QStringConverter::Utf16LE;
-  } else if (bytes.startsWith("\xFE\xFF")) {
-    encoding = QStringConverter::Utf16BE;
-  } else if (!bytes.contains('\0')) {
-    encoding = QStringConverter::Utf8;
-  } else {
-    // NUL is no character of a text file: the bytes are UTF-16 without its mark, or they are no text.
-    encoding = Utf16ByItsNuls(bytes);
-    if (!encoding) return std::nullopt;
-  }
-  // The decoder drops a byte-order mark at the start (of UTF-8 as well) and keeps every later one.
-  QStringDecoder decoder(*encoding);
-  return decoder.decode(bytes);
 }
 
 }  // namespace platform

@@ -28,18 +28,16 @@ class FolderItem {
   // The existing item of that name inside this folder; nullptr when there is none. The name is one path
   // component: a name with a separator, "." or ".." finds nothing.
   std::shared_ptr<FolderItem> Child(const QString& name) const;
-  // The whole text of the file, decoded as DecodeText says; nothing when the item is not a file, cannot be
-  // opened or read, or holds no text. Throws std::bad_alloc when there is not enough memory for the text.
+  // The whole text of the file, decoded in the encoding that its byte-order mark names (UTF-8, UTF-16 little
+  // or big endian; the mark is not part of the text). Without a mark the bytes are UTF-8, unless they hold
+  // NUL bytes: characters that each fit in one byte with a NUL at every odd or every even place are UTF-16
+  // (little or big endian), and NULs in any other pattern are no text. Nothing when the item is not a file,
+  // cannot be opened or read, or holds no text. Throws std::bad_alloc when there is not enough memory for the
+  // text.
   std::optional<QString> ReadAllText() const;
 
  private:
   std::filesystem::path path_;
 };
-
-// Decodes the bytes of a text file in the encoding that its byte-order mark names (UTF-8, UTF-16 little or
-// big endian; the mark is not part of the text). Without a mark the bytes are UTF-8, unless they hold NUL
-// bytes: text in one byte a character with a NUL at every odd or every even place is UTF-16 (little or big
-// endian), and NULs in any other pattern are no text at all, which gives nothing.
-std::optional<QString> DecodeText(const QByteArray& bytes);
 
 }  // namespace platform
