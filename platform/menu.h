@@ -1,7 +1,8 @@
 // Menus as the program builds them: a tree of items with a name, a text with "&" before the mnemonic letter
 // ("-" for a separator), a keyboard shortcut and automatic enabling. The tree is plain data; a window shows
-// it through a Qt menu bar: the bar's children are its menus, and their children the menus' items. Items named EditUndo, EditCut, EditCopy, EditPaste, EditClear and EditSelectAll
-// act on the focused text field by themselves, and a QuitMenuItem quits the application.
+// it through a Qt menu bar: the bar's children are its menus, and their children the menus' items. Items
+// named EditUndo, EditCut, EditCopy, EditPaste, EditClear and EditSelectAll act on the focused text field by
+// themselves, and a QuitMenuItem quits the application.
 #pragma once
 
 #include <QString>
