@@ -352,10 +352,11 @@ mkdir -p "$tree/Resources"
 cp "$abundances" "$tree/Resources/Abundances.txt"
 run_normal not-utf-8-folder ctrl-q "$tree" calculate
 
-# A 200 MB isotope file under a memory limit (ulimit -v) that leaves too little room to read it: the message
-# names the file and the lack of memory, and the program ends with a failure status. The limit is what a
-# normal run of this program takes at its peak, plus 64 MB. AddressSanitizer reserves far more address space
-# than any such limit allows, so a sanitizer build does not run this case (it says so below).
+# A 200 MB isotope file (the real one, padded with spaces so that it stays text) under a memory limit
+# (ulimit -v) that leaves too little room to read it: the message names the file and the lack of memory, and
+# the program ends with a failure status. The limit is what a normal run of this program takes at its peak,
+# plus 64 MB. AddressSanitizer reserves far more address space than any such limit allows, so a sanitizer
+# build does not run this case (it says so below).
 if grep -q '^VELLORIN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null ||
    ldd "$program" 2>/dev/null | grep -q libasan; then
   echo "note: the memory-limit case is not run: ulimit -v does not work with AddressSanitizer;" \
